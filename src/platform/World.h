@@ -23,6 +23,7 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/WallClock.h"
 
 namespace Engine {
 
@@ -64,6 +65,9 @@ public:
     Input& input() { return _input; }
     RandomSource& random() { return _random; }
     RoutineScheduler& routines() { return *_routines; }
+    // The calendar clock (the system's unless a test set another).
+    const WallClock& wallClock() const { return *_wallClock; }
+    void SetWallClock(std::unique_ptr<WallClock> clock) { _wallClock = std::move(clock); }
 
     // Runs one frame that lasted `realSeconds` of real time.
     void RunFrame(float realSeconds);
@@ -142,6 +146,7 @@ private:
     Input _input;
     RandomSource _random;
     std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<WallClock> _wallClock = std::make_unique<SystemWallClock>();
     std::unique_ptr<GameObject> _sceneRoot;
     std::unique_ptr<GameObject> _persistentRoot;
     std::string _sceneName;
