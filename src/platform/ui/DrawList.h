@@ -26,7 +26,7 @@ struct DrawCommand {
     // Solid: rounded corners, in canvas units (0: square). Sprite: unused.
     float cornerRadius = 0;
 
-    // Sprite.
+    // Sprite. The fill fields also apply to a Solid quad with a radial fill (a timer ring without a sprite).
     SpritePtr sprite;
     bool preserveAspect = false;
     FillMethod fillMethod = FillMethod::None;
