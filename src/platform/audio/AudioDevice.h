@@ -16,8 +16,12 @@ public:
     virtual ~IAudioDevice() = default;
     // Starts `clip` (which outlives the voice) at volume 0..1; 0 when it cannot be played.
     virtual VoiceId Play(const AudioClip& clip, float volume, bool loop) = 0;
+    // Ends a voice; a voice that has already ended (or 0) is ignored, so ids must not be reused soon.
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
+    // Holds a voice where it is and lets it go on again; a device that cannot pause keeps it playing.
+    virtual void Pause(VoiceId /*voice*/) {}
+    virtual void Resume(VoiceId /*voice*/) {}
     // False for the silent device.
     virtual bool audible() const = 0;
 };
