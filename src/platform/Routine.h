@@ -55,10 +55,10 @@ public:
             struct ResumeParent {
                 bool await_ready() noexcept { return false; }
                 std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept {
-                    if (auto parent = self.promise().parent) {
-                        parent.promise().child = {};
-                        parent.promise().wait = {};
-                        return parent;
+                    if (auto caller = self.promise().parent) {
+                        caller.promise().child = {};
+                        caller.promise().wait = {};
+                        return caller;
                     }
                     return std::noop_coroutine();
                 }

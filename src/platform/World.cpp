@@ -32,7 +32,7 @@ World::World()
 }
 
 World::~World() {
-    for (auto* system : _systems) system->OnShutdown();
+    ForEachSystem(&WorldSystem::OnShutdown);
     for (auto* root : RootObjects()) Destroy(root);
     FlushDestroyed();
     _sceneRoot.reset();
@@ -54,7 +54,7 @@ bool World::HasCurrent() { return g_current != nullptr; }
 
 void World::RunFrame(float realSeconds) {
     _time.BeginFrame(realSeconds);
-    for (auto* system : _systems) system->OnInput();
+    ForEachSystem(&WorldSystem::OnInput);
 
     _fixedAccumulator += _time.deltaTime();
     for (int step = 0; _fixedAccumulator >= _time.fixedDeltaTime() && step < kMaxFixedStepsPerFrame; ++step) {
@@ -65,10 +65,10 @@ void World::RunFrame(float realSeconds) {
 
     RunBehaviours(&Component::Update);
     _routines->RunUpdatePhase();
-    for (auto* system : _systems) system->OnAnimate();
+    ForEachSystem(&WorldSystem::OnAnimate);
     RunBehaviours(&Component::LateUpdate);
     _routines->RunEndOfFramePhase();
-    for (auto* system : _systems) system->OnRender();
+    ForEachSystem(&WorldSystem::OnRender);
     _input.EndFrame();
     FlushDestroyed();
     LoadPendingScene();
@@ -349,6 +349,11 @@ void World::Quit() {
     ForEachComponent([](Component& c) {
         if (c._awoken) c.OnApplicationQuit();
     });
+}
+
+void World::ForEachSystem(void (WorldSystem::*phase)()) {
+    // By index: a hook may create a system on first use, which grows the list.
+    for (size_t i = 0; i < _systems.size(); ++i) (_systems[i]->*phase)();
 }
 
 void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {

@@ -140,6 +140,7 @@ private:
     void LoadPendingScene();
     void ForEachComponent(const std::function<void(Component&)>& visit) const;
     void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
+    void ForEachSystem(void (WorldSystem::*phase)());
 
     World* _previous;
     Time _time;
