@@ -1,0 +1,61 @@
+#pragma once
+// The desktop (and phone) window: an SDL window and renderer showing the 2560 × 1440 canvas
+// letterboxed, and the real-time frame loop that feeds SDL's events to a World and draws its frames.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/World.h"
+#include "platform/ui/DrawList.h"
+
+namespace Engine {
+
+struct SdlAppSettings {
+    std::string title = "Zonko Test";
+    int width = 1280;   // window size in screen points
+    int height = 720;
+    bool vsync = true;
+};
+
+struct SdlRunOptions {
+    // Save a screenshot to `screenshotPath` after this many seconds of play and quit; negative: never.
+    double screenshotAfterSeconds = -1;
+    std::string screenshotPath;
+};
+
+class SdlApp {
+public:
+    // Opens the window and its renderer and loads the fonts. nullptr and a one-line `error` when that
+    // fails: no display (SDL cannot start video) or a missing font (the message names the package).
+    static std::unique_ptr<SdlApp> Open(const SdlAppSettings& settings, std::string& error);
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // Runs frames in real time until the world quits or the window is closed (which quits the world).
+    // False when a screenshot the options asked for could not be saved.
+    bool Run(World& world, const SdlRunOptions& options = {});
+
+    // Runs at the start of every frame of Run, after the input is in and before the world's frame,
+    // with the frame's real seconds.
+    void SetFrameHook(std::function<void(World&, float)> hook);
+
+    // Draws `list` into the window and shows it (Run does this every frame). The list must stay alive
+    // until the next Present or frame for SaveScreenshot to draw it again.
+    void Present(const DrawList& list);
+    // Writes the frame the window shows as a PNG file; false and a one-line `error` on failure.
+    bool SaveScreenshot(const std::string& path, std::string& error);
+
+    // The SDL renderer in use ("opengl", "software", …).
+    std::string rendererName() const;
+    // The window's drawable size in pixels.
+    void outputSize(int& width, int& height) const;
+
+private:
+    struct Impl;
+    explicit SdlApp(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+// Draws a frame's DrawList with an SDL renderer: letterboxed onto the output, bars in the list's
+// background colour, every command a textured or plain triangle mesh (so rotation, scale and tint
+// come from the command's map and colour alone). On SDL's software renderer textured rectangles are
+// copied instead, which it does faster and more reliably.
+
+#include <cstddef>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/LruCache.h"
+#include "platform/sdl/Mesh.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/ui/DrawList.h"
+
+namespace Engine {
+
+class SdlRenderer {
+public:
+    // Draws through `renderer` with `fonts`; neither is owned, both outlive this.
+    SdlRenderer(SDL_Renderer* renderer, FontSet& fonts);
+
+    // Clears the whole output to the list's background and draws its commands in order, clipped to
+    // the canvas. Does not present.
+    void Render(const DrawList& list);
+
+    // The canvas placement used by the last Render (or for the current output size before the first).
+    Letterbox letterbox() const;
+
+    TextCache& texts() { return _texts; }
+    SpriteCache& sprites() { return _sprites; }
+
+private:
+    void DrawSolid(const DrawCommand& command);
+    void DrawSprite(const DrawCommand& command);
+    void DrawText(const DrawCommand& command);
+    // Sends `mesh` through the command's map and the letterbox to the renderer.
+    void DrawMesh(const Mesh& mesh, const DrawCommand& command, SDL_Texture* texture);
+    // The software renderer's sturdier path for a textured rectangle: a rotated, scaled copy. False
+    // when the mesh is not one rectangle or the map shears it.
+    bool CopyQuad(const Mesh& mesh, const DrawCommand& command, SDL_Texture* texture);
+    // Output pixels per local unit of the command (the letterbox scale times the map's scale).
+    float PixelsPerUnit(const DrawCommand& command) const;
+    // A white disc of `radius` pixels with a soft edge, for rounded corners.
+    SDL_Texture* CornerDisc(int radius);
+
+    SDL_Renderer* _renderer;
+    bool _software = false;  // SDL's software renderer: textured meshes take the paths it handles well
+    Letterbox _letterbox;
+    TextCache _texts;
+    SpriteCache _sprites;
+    LruCache<int, TexturePtr> _discs{64};
+    std::vector<SDL_Vertex> _vertices;  // reused between meshes
+};
+
+}  // namespace Engine
