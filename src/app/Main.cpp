@@ -1,10 +1,27 @@
 #include "app/Main.h"
 
-#include <cstdio>
+#include <exception>
+#include <iostream>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
 
 namespace Zonko {
-int RunMain(int, char**) {
-    std::puts("zonko: not yet assembled");
-    return 0;
+
+int RunMain(int argc, char** argv) {
+    return RunApp(std::vector<std::string>(argv, argv + argc), std::cout, std::cerr);
 }
+
+int RunApp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const ParseResult parsed = ParseCommandLine(args, out, err);
+    if (!parsed.options) return parsed.exitCode;
+    try {
+        return parsed.options->headless ? RunHeadless(*parsed.options, out, err) : RunWindow(*parsed.options, err);
+    } catch (const std::exception& error) {
+        // The last line of defence: one readable line instead of an abort with a backtrace.
+        err << "zonko: " << error.what() << '\n';
+        return 1;
+    }
+}
+
 }  // namespace Zonko

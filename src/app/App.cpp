@@ -1,0 +1,128 @@
+#include "app/App.h"
+
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <string_view>
+
+#include "app/DemoScene.h"
+#include "foundation/Log.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlMixerDevice.h"
+#include "platform/services/Services.h"
+
+namespace Zonko {
+
+namespace {
+
+constexpr const char* kHeadlessHint = "to play without a window run: zonko --headless --script FILE";
+// How the window backend's message begins when SDL found no video driver that works.
+constexpr std::string_view kWindowFailurePrefix = "cannot open a window";
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+std::string DisplayName() {
+    if (IsSet("WAYLAND_DISPLAY")) return std::string("WAYLAND_DISPLAY=") + std::getenv("WAYLAND_DISPLAY");
+    if (IsSet("DISPLAY")) return std::string("DISPLAY=") + std::getenv("DISPLAY");
+    return "a display";
+}
+
+uint64_t FreshSeed() {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+// The machine's sound output, or silence (with one line saying why) where there is none.
+void UseSoundDevice(Engine::World& world) {
+    std::string error;
+    if (auto device = Engine::SdlMixerDevice::Open(error)) {
+        world.System<Engine::AudioSystem>().SetDevice(std::move(device));
+    } else {
+        Engine::Inform("no sound device ({}); playing silently", error);
+    }
+}
+
+}  // namespace
+
+bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& error) {
+    Tavrix::Core::Utility::Log::InstallAsDiagnosticSink(world);
+    // Headless play repeats exactly by default; a window game differs from run to run unless seeded.
+    if (options.seed) world.random().InitState(*options.seed);
+    else if (!options.headless) world.random().InitState(FreshSeed());
+
+    auto folder = std::make_shared<Engine::FileDataFolder>(options.dataDir);
+    if (!folder->ok()) {
+        error = "zonko: cannot use the data folder " + options.dataDir.string() + ": " + folder->error();
+        return false;
+    }
+    world.System<Engine::Services>().UseSystemServices(std::move(folder));
+    RegisterDemoScene(world);
+    return true;
+}
+
+std::string FirstScene() { return std::string(kDemoSceneName); }
+
+int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err) {
+    Engine::World world;
+    std::string error;
+    if (!SetUpWorld(world, options, error)) {
+        err << error << '\n';
+        return 1;
+    }
+    Engine::HeadlessBackend backend(world);
+    world.LoadSceneNow(FirstScene());
+    Engine::ScriptRunner runner(backend, out, err);
+    const int exitCode = runner.RunFile(options.script);
+    // The end of a script is the end of the session: the game saves as it would when the player quits.
+    if (!world.quitRequested()) world.Quit();
+    return exitCode;
+}
+
+std::string MissingDisplayReason() {
+    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER")) return {};
+    return "DISPLAY is not set";
+}
+
+int RunWindow(const AppOptions& options, std::ostream& err) {
+    if (const std::string reason = MissingDisplayReason(); !reason.empty()) {
+        err << "zonko: no display found (" << reason << "); " << kHeadlessHint << '\n';
+        return 1;
+    }
+    // Left to choose, SDL falls back to an invisible off-screen driver when the display cannot be reached;
+    // a player would see nothing at all. A driver named by the user is respected.
+    const bool driverChosenHere = !IsSet("SDL_VIDEODRIVER");
+    if (driverChosenHere) ::setenv("SDL_VIDEODRIVER", IsSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11", 1);
+    std::string error;
+    auto window = Engine::SdlApp::Open({}, error);
+    if (driverChosenHere) ::unsetenv("SDL_VIDEODRIVER");
+    if (!window) {
+        if (driverChosenHere && error.starts_with(kWindowFailurePrefix)) {
+            err << "zonko: no display found (cannot reach " << DisplayName() << "); " << kHeadlessHint << '\n';
+        } else {
+            err << "zonko: " << error << '\n';
+        }
+        return 1;
+    }
+    Engine::World world;
+    if (!SetUpWorld(world, options, error)) {
+        err << error << '\n';
+        return 1;
+    }
+    UseSoundDevice(world);
+    world.LoadSceneNow(FirstScene());
+    Engine::SdlRunOptions run;
+    if (!options.screenshotPath.empty()) {
+        run.screenshotPath = options.screenshotPath;
+        run.screenshotAfterSeconds = options.screenshotAfterSeconds;
+    }
+    return window->Run(world, run) ? 0 : 1;
+}
+
+}  // namespace Zonko

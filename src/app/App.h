@@ -1,0 +1,29 @@
+#pragma once
+// Assembling the game: a world with its services, sprites, sounds and scenes, run in a window or
+// headless under a script.
+
+#include <iosfwd>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "platform/World.h"
+
+namespace Zonko {
+
+// Prepares `world` for play: the log, the seed, the real services over the data folder and every
+// scene. False and a one-line `error` when the data folder cannot be used.
+bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& error);
+
+// The scene play starts in.
+std::string FirstScene();
+
+// Plays `options.script` headless; the script's exit code (see ScriptRunner.h), 1 when set-up failed.
+int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err);
+
+// Plays in a window until it is closed; non-zero, after one line on `err`, when no window can be opened.
+int RunWindow(const AppOptions& options, std::ostream& err);
+
+// Why no window can be opened here (e.g. "DISPLAY is not set"), or empty when a display may exist.
+std::string MissingDisplayReason();
+
+}  // namespace Zonko

@@ -1,0 +1,42 @@
+#include "app/CommandLine.h"
+
+#include <ostream>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/services/DataFolder.h"
+
+namespace Zonko {
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    AppOptions options;
+    std::string dataDir;
+    uint64_t seed = 0;
+
+    CLI::App app("Zonko Test: a quiz of trick questions.", "zonko");
+    auto* headless = app.add_flag("--headless", options.headless, "Play without a window (needs --script)");
+    auto* script = app.add_option("--script", options.script, "Commands to play, one per line ('-': standard input)");
+    app.add_option("--data-dir", dataDir, "Folder of the save file (default: $XDG_DATA_HOME/zonko)");
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the random source");
+    auto* screenshot = app.add_option("--screenshot", options.screenshotPath, "Save a PNG of the window and quit");
+    auto* after = app.add_option("--after", options.screenshotAfterSeconds, "Seconds of play before the screenshot")
+                      ->check(CLI::NonNegativeNumber);
+    headless->needs(script);
+    script->needs(headless);
+    after->needs(screenshot);
+    screenshot->excludes(headless);
+
+    std::vector<const char*> argv;
+    for (const auto& arg : args) argv.push_back(arg.c_str());
+    try {
+        app.parse(static_cast<int>(argv.size()), argv.data());
+    } catch (const CLI::ParseError& error) {
+        // --help ends well; every usage error ends with the usual code 2.
+        return {std::nullopt, app.exit(error, out, err) == 0 ? 0 : 2};
+    }
+    options.dataDir = dataDir.empty() ? Engine::DefaultDataFolderPath("zonko") : std::filesystem::path(dataDir);
+    if (*seedOption) options.seed = seed;
+    return {std::move(options), 0};
+}
+
+}  // namespace Zonko

@@ -1,0 +1,36 @@
+#pragma once
+// The `zonko` command line.
+//
+//   zonko                                   play in a window
+//   zonko --screenshot FILE [--after S]     play in a window, save a PNG after S seconds (default 3), quit
+//   zonko --headless --script FILE          play a script of commands with no window ("-": standard input)
+//   common: --data-dir DIR (the save folder; default $XDG_DATA_HOME/zonko or ~/.local/share/zonko)
+//           --seed N       (the random source; headless play uses a fixed seed unless given one)
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Zonko {
+
+struct AppOptions {
+    bool headless = false;
+    std::string script;                   // headless: the script file, "-" for standard input
+    std::filesystem::path dataDir;        // never empty after parsing
+    std::optional<uint64_t> seed;
+    std::string screenshotPath;           // window: empty for none
+    double screenshotAfterSeconds = 3;
+};
+
+struct ParseResult {
+    std::optional<AppOptions> options;  // empty: the program ends with `exitCode` (0 after --help, 2 bad usage)
+    int exitCode = 0;
+};
+
+// Parses `args` (args[0] is the program's name); help and usage errors are printed to `out` / `err`.
+ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace Zonko

@@ -1,0 +1,56 @@
+#pragma once
+// The outside services the game talks to, held by the world: `world.System<Services>()`.
+//
+// A new world gets test doubles (a folder in memory, a reachable network, recorders for links and
+// shares, notifications in memory), so tests never touch the disk or the desktop; the app swaps in the
+// real ones with UseSystemServices. Every call is made and answered on the frame loop's thread.
+
+#include <memory>
+#include <optional>
+
+#include "platform/World.h"
+#include "platform/services/ClipboardShare.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/LocalNotifications.h"
+#include "platform/services/NetworkReachability.h"
+#include "platform/services/UrlOpener.h"
+
+namespace Engine {
+
+class Services final : public WorldSystem {
+public:
+    explicit Services(World& world);
+
+    // The current world's services.
+    static Services& Get();
+
+    // The desktop's real services over `folder`; `networkSetting` forces reachability on or off.
+    void UseSystemServices(std::shared_ptr<IDataFolder> folder, std::optional<bool> networkSetting = std::nullopt);
+
+    IDataFolder& dataFolder() const { return *_dataFolder; }
+    INetworkReachability& reachability() const { return *_reachability; }
+    IUrlOpener& urlOpener() const { return *_urlOpener; }
+    IClipboardShare& share() const { return *_share; }
+    ILocalNotifications& notifications() const { return *_notifications; }
+
+    // Replace one service (tests; a null pointer is ignored). Services already built over the old data
+    // folder keep using it.
+    void SetDataFolder(std::shared_ptr<IDataFolder> folder);
+    void SetReachability(std::unique_ptr<INetworkReachability> reachability);
+    void SetUrlOpener(std::unique_ptr<IUrlOpener> opener);
+    void SetShare(std::unique_ptr<IClipboardShare> share);
+    void SetNotifications(std::unique_ptr<ILocalNotifications> notifications);
+
+    // The world's calendar clock in the form the notification services take.
+    UnixMillisClock clock() const;
+
+private:
+    World* _world;
+    std::shared_ptr<IDataFolder> _dataFolder;
+    std::unique_ptr<INetworkReachability> _reachability;
+    std::unique_ptr<IUrlOpener> _urlOpener;
+    std::unique_ptr<IClipboardShare> _share;
+    std::unique_ptr<ILocalNotifications> _notifications;
+};
+
+}  // namespace Engine

@@ -1,0 +1,123 @@
+// The `zonko` command as a whole: its options, the data folder, and the window mode without a display.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "app/Main.h"
+#include "app/TempFolder.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+#include "platform/services/ScopedEnv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+RunResult RunZonko(std::vector<std::string> args) {
+    args.insert(args.begin(), "zonko");
+    std::ostringstream out, err;
+    const int exitCode = Zonko::RunApp(args, out, err);
+    return {exitCode, out.str(), err.str()};
+}
+
+fs::path WriteScript(const TempFolder& folder, const std::string& text) {
+    const fs::path path = folder.path() / "script.zs";
+    std::ofstream(path) << text;
+    return path;
+}
+
+TEST(App, TheDataDirOptionChoosesWhereTheGameKeepsItsFiles) {
+    TempFolder scripts, first, second;
+    const auto tapTwice = WriteScript(scripts, "tap Demo/Buttons/Banana\ntap Demo/Buttons/Banana\n");
+    ASSERT_EQ(RunZonko({"--headless", "--data-dir", (first.path() / "nested").string(), "--script", tapTwice.string()}).exitCode, 0);
+    EXPECT_TRUE(fs::exists(first.path() / "nested" / "demo.json"));
+
+    const auto check = [&](const fs::path& dir, int count) {
+        const auto script = WriteScript(scripts, "expect demo.count " + std::to_string(count) + "\n");
+        const RunResult run = RunZonko({"--headless", "--data-dir", dir.string(), "--script", script.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+    };
+    check(first.path() / "nested", 2);  // the count came back from the folder
+    check(second.path(), 0);
+    EXPECT_TRUE(fs::is_empty(second.path()));
+}
+
+TEST(App, WithoutADataDirTheGameUsesTheXdgFolder) {
+    TempFolder home;
+    ScopedEnv xdg("XDG_DATA_HOME", home.path().c_str());
+    std::ostringstream out, err;
+    const auto parsed = Zonko::ParseCommandLine({"zonko", "--headless", "--script", "x.zs"}, out, err);
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->dataDir, home.path() / "zonko");
+    EXPECT_FALSE(parsed.options->seed.has_value());
+}
+
+TEST(App, TheSeedOptionSeedsTheRandomSource) {
+    std::ostringstream out, err;
+    const auto parsed = Zonko::ParseCommandLine({"zonko", "--headless", "--seed", "42", "--script", "-"}, out, err);
+    ASSERT_TRUE(parsed.options);
+    TempFolder data;
+    Zonko::AppOptions options = *parsed.options;
+    options.dataDir = data.path();
+    Engine::World world;
+    std::string error;
+    ASSERT_TRUE(Zonko::SetUpWorld(world, options, error)) << error;
+    Engine::RandomSource expected(42);
+    EXPECT_EQ(world.random().NextBits(), expected.NextBits());
+}
+
+TEST(App, TheScriptCanComeFromStandardInput) {
+    TempFolder data;
+    std::istringstream script("tap Demo/Buttons/Monkey\nexpect demo.count 1\nexpect demo.count 2\n");
+    auto* saved = std::cin.rdbuf(script.rdbuf());
+    const RunResult run = RunZonko({"--headless", "--data-dir", data.path().string(), "--script", "-"});
+    std::cin.rdbuf(saved);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("<stdin>:3: expect demo.count: expected 2, got 1"), std::string::npos) << run.err;
+}
+
+TEST(App, AMissingScriptFileIsAScriptError) {
+    TempFolder data;
+    const RunResult run = RunZonko({"--headless", "--data-dir", data.path().string(), "--script", (data.path() / "none.zs").string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("cannot open the script"), std::string::npos);
+}
+
+TEST(App, UsageErrorsExitWithTwoAndHelpWithZero) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--headless"}, {"--script", "x.zs"},
+                                                 {"--after", "3"}, {"--seed", "many"}, {"--bogus"},
+                                                 {"--headless", "--script", "x.zs", "--screenshot", "a.png"}}) {
+        SCOPED_TRACE(args.front());
+        const RunResult run = RunZonko(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_FALSE(run.err.empty());
+    }
+    const RunResult help = RunZonko({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
+
+TEST(App, WithoutADisplayTheWindowCommandSaysSoOnOneLine) {
+    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+    const RunResult run = RunZonko({});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.err,
+              "zonko: no display found (DISPLAY is not set); to play without a window run: zonko --headless "
+              "--script FILE\n");
+    EXPECT_TRUE(run.out.empty());
+}
+
+}  // namespace
