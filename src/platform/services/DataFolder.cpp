@@ -52,12 +52,6 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-// Makes a finished rename survive a power cut; a folder that cannot be synced is not an error.
-void SyncFolder(const fs::path& folder) {
-    FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
-}
-
 bool IsTemporaryName(const std::string& name) { return !name.empty() && name.front() == '.'; }
 
 }  // namespace
@@ -114,7 +108,11 @@ bool FileDataFolder::Write(std::string_view name, std::string_view contents) {
         Warn("data folder: cannot write {}: {}", target.string(), std::strerror(errno));
         return false;
     }
-    const bool replaced = WriteAll(file.get(), contents) && ::fsync(file.get()) == 0 && file.Close() &&
+    // The whole text is written and closed before the rename, so a crash or a full disk leaves the old
+    // file. No fsync: the game saves on every step of a counter animation, and a sync costs milliseconds
+    // where the rest of a save costs microseconds; a rename over the old file is already ordered after
+    // its data by the file systems a desktop or phone uses for its home folder.
+    const bool replaced = WriteAll(file.get(), contents) && file.Close() &&
                           ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!replaced) {
         const int error = errno;  // from the step that failed
@@ -122,7 +120,6 @@ bool FileDataFolder::Write(std::string_view name, std::string_view contents) {
         Warn("data folder: cannot write {}: {}", target.string(), std::strerror(error));
         return false;
     }
-    SyncFolder(_folder);
     return true;
 }
 

@@ -47,8 +47,8 @@ public:
     const std::filesystem::path& path() const { return _folder; }
 
     std::optional<std::string> Read(std::string_view name) const override;
-    // Writes "<.name>.XXXXXX" beside the target, fsyncs it, renames it over the target and fsyncs the
-    // folder; on any failure the temporary file is removed.
+    // Writes "<.name>.XXXXXX" beside the target, closes it and renames it over the target; on any
+    // failure the temporary file is removed and the target keeps its old content.
     bool Write(std::string_view name, std::string_view contents) override;
     bool Exists(std::string_view name) const override;
     bool Remove(std::string_view name) override;
