@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/DemoScene.h"
+#include "app/Managers.h"
 #include "foundation/Log.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -64,6 +65,7 @@ bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& er
     }
     world.System<Engine::Services>().UseSystemServices(std::move(folder));
     RegisterDemoScene(world);
+    RegisterPlayerDump(world);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Managers.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Sprites.h"
 #include "platform/ui/Text.h"
+#include "playerdata/GameDataManager.h"
 
 namespace Zonko {
 
@@ -36,14 +38,24 @@ struct ButtonLook {
     Color color;
     const char* soundName;
     AudioClip (*sound)();
+    int lives;  // what a tap does to the player's lives and score (saved in the player record)
+    int score;
 };
 
 constexpr ButtonLook kButtons[] = {
-    {"Banana", "Banana", "banana", Color::FromBytes(255, 170, 51), "coin", SoundRecipes::Coin},
-    {"Monkey", "Monkey", "monkey", Color::FromBytes(141, 110, 99), "laugh", SoundRecipes::LaughBlips},
-    {"Balloon", "Balloon", "balloon", Color::FromBytes(239, 83, 80), "pop", SoundRecipes::Pop},
-    {"Reset", "Reset", "hear-no-evil", Color::FromBytes(92, 107, 192), "whoosh", SoundRecipes::Whoosh},
+    {"Banana", "Banana", "banana", Color::FromBytes(255, 170, 51), "coin", SoundRecipes::Coin, +1, 0},
+    {"Monkey", "Monkey", "monkey", Color::FromBytes(141, 110, 99), "laugh", SoundRecipes::LaughBlips, 0, +10},
+    {"Balloon", "Balloon", "balloon", Color::FromBytes(239, 83, 80), "pop", SoundRecipes::Pop, -1, 0},
+    {"Reset", "Reset", "hear-no-evil", Color::FromBytes(92, 107, 192), "whoosh", SoundRecipes::Whoosh, 0, 0},
 };
+
+// Bananas give a life, popping a balloon costs one, the monkey scores: the player record at work.
+void ChangeRecord(const ButtonLook& look) {
+    auto* record = Tavrix::Game::GameDataManager::Existing();
+    if (!record) return;
+    if (look.lives) record->totalLives(record->totalLives() + look.lives);
+    if (look.score) record->score(record->score() + look.score);
+}
 
 void RegisterSprites(World& world) {
     auto& sprites = world.System<Sprites>();
@@ -77,6 +89,7 @@ Text* AddText(World& world, GameObject* parent, const char* name, std::string te
 class DemoController final : public Component {
 public:
     Ref<Text> counter;
+    Ref<Text> record;
     Ref<Animator> mascot;
 
     int count() const { return _count; }
@@ -94,6 +107,11 @@ public:
     }
 
 protected:
+    void Update() override {
+        auto* data = Tavrix::Game::GameDataManager::Existing();
+        if (record && data && data->data)
+            record->text = "Lives: " + std::to_string(data->totalLives()) + "   Score: " + std::to_string(data->score());
+    }
     void Awake() override {
         Load();
         world().System<DumpProviders>().Register("demo", [self = Ref<DemoController>(this)] {
@@ -146,8 +164,9 @@ GameObject* AddButton(World& world, GameObject* parent, const ButtonLook& look, 
     const bool reset = std::string_view(look.name) == "Reset";
     auto* button = object->AddComponent<Button>();
     Ref<GameObject> self(object);
-    button->onClick.Subscribe([controller, self, reset] {
+    button->onClick.Subscribe([controller, self, reset, &look] {
         if (controller && self) controller->Tapped(*self, reset);
+        ChangeRecord(look);
     });
     return object;
 }
@@ -172,6 +191,7 @@ Animator* AddMascot(World& world, GameObject* parent) {
 }
 
 void BuildDemo(World& world) {
+    AddManagers(world);
     auto* root = world.CreateGameObject(std::string(kDemoSceneName));
     root->rectTransform().Stretch();
     auto* background = root->AddComponent<Image>();
@@ -190,6 +210,9 @@ void BuildDemo(World& world) {
     counter->fontStyle = FontStyle::Bold;
     counter->rectTransform().Place({0.5f, 0.36f}, {600, 220});
     controller->counter = counter;
+    auto* record = AddText(world, root, "Record", "", 64);
+    record->rectTransform().Place({0.5f, 0.27f}, {1600, 100});
+    controller->record = record;
 
     auto* row = world.CreateGameObject("Buttons", root);
     row->rectTransform().Place({0.5f, 0.14f}, {1980, 260});

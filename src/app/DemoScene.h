@@ -3,7 +3,8 @@
 // synthesised sound and bounce. It exercises every part of the engine from input to sound until the
 // game's own screens take its place.
 //
-// Objects (hierarchy paths): Demo/Title, Demo/Mascot, Demo/Counter (the count as text),
+// Objects (hierarchy paths): Demo/Title, Demo/Mascot, Demo/Counter (the count as text), Demo/Record
+// (the player's lives and score: bananas give a life, balloons cost one, the monkey scores),
 // Demo/Buttons/{Banana,Monkey,Balloon,Reset}, each with a Label text. The dump's "demo" member holds
 // {"count"}.
 

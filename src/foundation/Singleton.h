@@ -147,6 +147,9 @@ public:
     static T* Me() { return Get(SingletonTypes::Precreated); }
     // Registers `value` (nullptr: destroys the registered instance's object and clears the registration).
     static void Me(T* value) { Set(value, SingletonTypes::Precreated); }
+    // The registered instance, or nullptr when none is registered or the app is quitting; never raises
+    // and never creates (for code that also runs where the manager is absent, e.g. a panel under test).
+    static T* Existing();
 
     // The lookup: the registered instance, or one found or made as `sType` says.
     static T* Get(SingletonTypes sType = SingletonTypes::Precreated);
@@ -285,6 +288,12 @@ T* Singleton<T>::Get(SingletonTypes sType) {
         }
     }
     return state._me.get();
+}
+
+template <typename T>
+T* Singleton<T>::Existing() {
+    SingletonState<T>& state = State();
+    return state.applicationIsQuitting ? nullptr : state._me.get();
 }
 
 template <typename T>

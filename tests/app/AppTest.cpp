@@ -52,7 +52,23 @@ TEST(App, TheDataDirOptionChoosesWhereTheGameKeepsItsFiles) {
     };
     check(first.path() / "nested", 2);  // the count came back from the folder
     check(second.path(), 0);
-    EXPECT_TRUE(fs::is_empty(second.path()));
+    EXPECT_FALSE(fs::exists(second.path() / "demo.json"));
+    EXPECT_TRUE(fs::exists(second.path() / "gameData.oll")) << "a first run writes a fresh player record";
+}
+
+TEST(App, ThePlayerRecordSurvivesARestart) {
+    TempFolder scripts, data;
+    const auto play = WriteScript(scripts,
+                                  "expect player.TotalLives 10\n"
+                                  "tap Demo/Buttons/Banana\n"
+                                  "tap Demo/Buttons/Monkey\n"
+                                  "expect player.TotalLives 11\n"
+                                  "expect player.Score 10\n");
+    const RunResult first = RunZonko({"--headless", "--data-dir", data.path().string(), "--script", play.string()});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const auto check = WriteScript(scripts, "expect player.TotalLives 11\nexpect player.Score 10\nexpect player.firstTime true\n");
+    const RunResult second = RunZonko({"--headless", "--data-dir", data.path().string(), "--script", check.string()});
+    EXPECT_EQ(second.exitCode, 0) << second.err;
 }
 
 TEST(App, WithoutADataDirTheGameUsesTheXdgFolder) {

@@ -1,5 +1,5 @@
 # exit: 2
-# stderr: unknown_member.zs:5: expect player.totalLives: no member "player" in the dump
+# stderr: unknown_member.zs:5: expect shop.bananas: no member "shop" in the dump
 frames 1
 expect demo.count 0
-expect player.totalLives 5
+expect shop.bananas 5

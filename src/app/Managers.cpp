@@ -1,0 +1,45 @@
+#include "app/Managers.h"
+
+#include <nlohmann/json.hpp>
+
+#include "gameflow/GameManager.h"
+#include "platform/headless/DumpProviders.h"
+#include "playerdata/GameDataManager.h"
+#include "playerdata/SaveFile.h"
+#include "presentation/SoundController.h"
+#include "presentation/UIManager.h"
+#include "progression/AchievementManager.h"
+#include "progression/LeaderboardManager.h"
+#include "services/UAnalytics.h"
+
+namespace Zonko {
+
+using namespace Tavrix::Game;
+
+namespace {
+template <typename Manager>
+void Add(Engine::World& world) {
+    world.CreateGameObject(std::string(Manager::FullName))->AddComponent<Manager>();
+}
+}  // namespace
+
+void AddManagers(Engine::World& world) {
+    // The listeners first, so the player data manager finds them when it loads and refreshes.
+    Add<UIManager>(world);
+    Add<SoundController>(world);
+    Add<AchievementManager>(world);
+    Add<LeaderboardManager>(world);
+    Add<Analytic::UAnalytics>(world);
+    Add<GameManager>(world);
+    Add<GameDataManager>(world);
+}
+
+void RegisterPlayerDump(Engine::World& world) {
+    world.System<Engine::DumpProviders>().Register("player", [] {
+        auto* manager = GameDataManager::Existing();
+        return manager && manager->data ? nlohmann::json::parse(SerializeGameData(*manager->data))
+                                        : nlohmann::json(nullptr);
+    });
+}
+
+}  // namespace Zonko
