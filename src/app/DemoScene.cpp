@@ -208,7 +208,7 @@ void BuildDemo(World& world) {
     controller->mascot = AddMascot(world, root);
     auto* counter = AddText(world, root, "Counter", "0", 180);
     counter->fontStyle = FontStyle::Bold;
-    counter->rectTransform().Place({0.5f, 0.36f}, {600, 220});
+    counter->rectTransform().Place({0.5f, 0.39f}, {600, 220});
     controller->counter = counter;
     auto* record = AddText(world, root, "Record", "", 64);
     record->rectTransform().Place({0.5f, 0.27f}, {1600, 100});
