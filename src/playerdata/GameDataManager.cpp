@@ -238,22 +238,22 @@ void GameDataManager::localPushNotification(bool value) {
     if (auto* ui = UIManager::Me()) ui->LocalPushStateChanged();
 }
 
+void GameDataManager::StoreStreak(int32_t& field, int value, void (AchievementManager::*tell)(int)) {
+    if (field == value) return;
+    field = value;
+    if (auto* achievements = AchievementManager::Me()) (achievements->*tell)(value);
+}
+
 void GameDataManager::winStreakRegular(int value) {
-    if (data->WinStreak_Regular == value) return;
-    data->WinStreak_Regular = value;
-    if (auto* achievements = AchievementManager::Me()) achievements->OnStreakChangedRegular(value);
+    StoreStreak(data->WinStreak_Regular, value, &AchievementManager::OnStreakChangedRegular);
 }
 
 void GameDataManager::winStreakMultiplayer(int value) {
-    if (data->WinStreak_Multiplayer == value) return;
-    data->WinStreak_Multiplayer = value;
-    if (auto* achievements = AchievementManager::Me()) achievements->OnStreakChangedMultiplayer(value);
+    StoreStreak(data->WinStreak_Multiplayer, value, &AchievementManager::OnStreakChangedMultiplayer);
 }
 
 void GameDataManager::loseStreakMultiplayer(int value) {
-    if (data->LoseStreak_Multiplayer == value) return;
-    data->LoseStreak_Multiplayer = value;
-    if (auto* achievements = AchievementManager::Me()) achievements->OnLoseStreakChangedMultiplayer(value);
+    StoreStreak(data->LoseStreak_Multiplayer, value, &AchievementManager::OnLoseStreakChangedMultiplayer);
 }
 
 void GameDataManager::questionPassed(int value) {

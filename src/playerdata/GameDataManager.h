@@ -12,6 +12,8 @@
 
 namespace Tavrix::Game {
 
+class AchievementManager;
+
 class GameDataManager final : public Tavrix::Core::Singleton<GameDataManager> {
 public:
     static constexpr std::string_view FullName = "Tavrix.Game.GameDataManager";
@@ -149,6 +151,8 @@ private:
     // Stores a changed value and saves; an unchanged one does nothing. True when it changed.
     template <typename T>
     bool StoreAndSave(T& field, const T& value);
+    // Stores a changed streak and tells the achievements (no save: the next save takes it along).
+    void StoreStreak(int32_t& field, int value, void (AchievementManager::*tell)(int));
     // The single-player rule: the high score moves only on the last question of a level.
     void ApplyHighScoreRule();
     void ApplySoundSwitches();
