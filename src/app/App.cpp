@@ -15,6 +15,7 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlMixerDevice.h"
 #include "platform/services/Services.h"
+#include "questions/CatalogueLoader.h"
 
 namespace Zonko {
 
@@ -67,6 +68,11 @@ bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& er
     RegisterDemoScene(world);
     RegisterPlayerDump(world);
     return true;
+}
+
+int CheckGameCatalogues(const AppOptions& options, std::ostream& out) {
+    const std::filesystem::path dir = options.catalogueDir.empty() ? std::filesystem::path(ZONKO_DATA_DIR) : options.catalogueDir;
+    return Tavrix::Game::CheckCatalogues(dir, out);
 }
 
 std::string FirstScene() { return std::string(kDemoSceneName); }

@@ -23,6 +23,10 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
 // Plays in a window until it is closed; non-zero, after one line on `err`, when no window can be opened.
 int RunWindow(const AppOptions& options, std::ostream& err);
 
+// Validates the question catalogues (options.catalogueDir, else the game's data folder): one line per
+// problem and a summary on `out`; 0 when all are sound.
+int CheckGameCatalogues(const AppOptions& options, std::ostream& out);
+
 // Why no window can be opened here (e.g. "DISPLAY is not set"), or empty when a display may exist.
 std::string MissingDisplayReason();
 

@@ -21,6 +21,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     auto* screenshot = app.add_option("--screenshot", options.screenshotPath, "Save a PNG of the window and quit");
     auto* after = app.add_option("--after", options.screenshotAfterSeconds, "Seconds of play before the screenshot")
                       ->check(CLI::NonNegativeNumber);
+    std::string catalogueDir;
+    auto* check = app.add_option("--check-catalogues", catalogueDir,
+                                 "Validate the question catalogues in DIR (default: the game's) and exit")
+                      ->expected(0, 1);
+    check->excludes(headless)->excludes(screenshot);
     headless->needs(script);
     script->needs(headless);
     after->needs(screenshot);
@@ -36,6 +41,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     }
     options.dataDir = dataDir.empty() ? Engine::DefaultDataFolderPath("zonko") : std::filesystem::path(dataDir);
     if (*seedOption) options.seed = seed;
+    options.checkCatalogues = check->count() > 0;
+    options.catalogueDir = catalogueDir;
     return {std::move(options), 0};
 }
 

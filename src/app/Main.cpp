@@ -16,6 +16,7 @@ int RunApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const ParseResult parsed = ParseCommandLine(args, out, err);
     if (!parsed.options) return parsed.exitCode;
     try {
+        if (parsed.options->checkCatalogues) return CheckGameCatalogues(*parsed.options, out);
         return parsed.options->headless ? RunHeadless(*parsed.options, out, err) : RunWindow(*parsed.options, err);
     } catch (const std::exception& error) {
         // The last line of defence: one readable line instead of an abort with a backtrace.

@@ -137,3 +137,12 @@ TEST(App, WithoutADisplayTheWindowCommandSaysSoOnOneLine) {
 }
 
 }  // namespace
+
+TEST(App, TheCatalogueCheckSummarisesAndFailsOnAnyProblem) {
+    const RunResult shipped = RunZonko({"--check-catalogues"});
+    EXPECT_EQ(shipped.exitCode, 0) << shipped.out << shipped.err;
+    EXPECT_NE(shipped.out.find("no problems."), std::string::npos) << shipped.out;
+    const RunResult broken = RunZonko({"--check-catalogues", ZONKO_FIXTURES_DIR "/catalogues/lint_mixed"});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_NE(broken.out.find("problem"), std::string::npos) << broken.out;
+}

@@ -1,0 +1,75 @@
+#pragma once
+// Question catalogue files: reading them into QuestionHolder records, with every problem reported.
+//
+// A catalogue file is one JSON object, {"Questions": [ … ], "UniqueQuestions": [ … ]}, whose records use
+// the field names of BaseQuestion (docs/catalogue-schema.md is the authors' reference). The loader reads
+// the whole file and reports every problem it finds, each naming the file, the question's position and
+// text, and the field, so that an author fixes a file in one pass. A catalogue with any problem is not
+// returned at all: the game does not start on it.
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "questions/QuestionHolder.h"
+
+namespace Tavrix::Game {
+
+// Which list of the file a problem is in; None for a problem of the file itself.
+enum class CatalogueList : uint8_t { None, Questions, UniqueQuestions };
+
+struct CatalogueProblem {
+    std::string file;  // as named to the loader, e.g. "data/questions/single.json"
+    CatalogueList list = CatalogueList::None;
+    int32_t position = 0;      // the record's position in its list, counted from 1
+    std::string questionText;  // the record's Question, when it has one
+    std::string field;         // path inside the record (or the file); empty for the whole
+    std::string message;
+
+    bool operator==(const CatalogueProblem&) const = default;
+};
+
+// One line: `data/questions/single.json: question 12 ("What has keys but…"): field Options: …`; long
+// question texts are shortened.
+std::string FormatProblem(const CatalogueProblem& problem);
+
+struct CatalogueLoadResult {
+    std::optional<QuestionHolder> catalogue;  // present exactly when `problems` is empty
+    std::vector<CatalogueProblem> problems;   // in file order
+};
+
+// Reads catalogue text; `file` names it in the problems.
+CatalogueLoadResult ParseCatalogue(std::string_view file, std::string_view text);
+// Reads the catalogue file at `path` (named in the problems as given).
+CatalogueLoadResult LoadCatalogueFile(const std::filesystem::path& path);
+
+// The game's three catalogues: file names in the data folder's "questions" folder.
+inline constexpr std::string_view SinglePlayerCatalogueFile = "single.json";
+inline constexpr std::string_view TestCatalogueFile = "test.json";
+inline constexpr std::string_view MultiplayerCatalogueFile = "multiplayer.json";
+
+struct GameCatalogues {
+    QuestionHolder Questions;             // the single-player run
+    QuestionHolder TestQuestions;         // the test mode's run
+    QuestionHolder MultiplayerQuestions;  // two-player matches
+};
+
+struct GameCataloguesResult {
+    std::optional<GameCatalogues> catalogues;  // present exactly when `problems` is empty
+    std::vector<CatalogueProblem> problems;
+};
+
+// Loads the three catalogues from `dataDir`/questions; a problem in any of them leaves none loaded.
+GameCataloguesResult LoadGameCatalogues(const std::filesystem::path& dataDir);
+
+// The catalogue lint. Checks every *.json file in `dir`/questions, or in `dir` itself when it has no
+// questions folder; a data folder (one that has it) must also hold the game's three catalogues. Prints
+// one line per problem and then one summary line to `out`. Returns 0 when every catalogue is valid,
+// 1 otherwise.
+int CheckCatalogues(const std::filesystem::path& dir, std::ostream& out);
+
+}  // namespace Tavrix::Game
