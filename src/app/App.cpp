@@ -65,6 +65,14 @@ bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& er
         return false;
     }
     world.System<Engine::Services>().UseSystemServices(std::move(folder));
+    // The game refuses to start on a broken catalogue, and says what is wrong with it.
+    auto loaded = Tavrix::Game::LoadGameCatalogues(ZONKO_DATA_DIR);
+    if (!loaded.catalogues) {
+        for (const auto& problem : loaded.problems) error += Tavrix::Game::FormatProblem(problem) + "\n";
+        error += "zonko: the question catalogues have problems (see above); run zonko --check-catalogues";
+        return false;
+    }
+    world.System<GameContent>().catalogues = std::move(*loaded.catalogues);
     RegisterDemoScene(world);
     RegisterPlayerDump(world);
     return true;

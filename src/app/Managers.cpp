@@ -9,6 +9,7 @@
 #include "presentation/SoundController.h"
 #include "presentation/UIManager.h"
 #include "progression/AchievementManager.h"
+#include "questions/GetCorrectSpriteByID.h"
 #include "progression/LeaderboardManager.h"
 #include "services/UAnalytics.h"
 
@@ -18,8 +19,8 @@ using namespace Tavrix::Game;
 
 namespace {
 template <typename Manager>
-void Add(Engine::World& world) {
-    world.CreateGameObject(std::string(Manager::FullName))->AddComponent<Manager>();
+Manager* Add(Engine::World& world) {
+    return world.CreateGameObject(std::string(Manager::FullName))->AddComponent<Manager>();
 }
 }  // namespace
 
@@ -30,7 +31,13 @@ void AddManagers(Engine::World& world) {
     Add<AchievementManager>(world);
     Add<LeaderboardManager>(world);
     Add<Analytic::UAnalytics>(world);
-    Add<GameManager>(world);
+    Add<Utility::GetCorrectSpriteByID>(world);
+    auto* session = Add<GameManager>(world);
+    if (const auto* content = world.FindSystem<GameContent>()) {
+        session->Questions = content->catalogues.Questions;
+        session->TestQuestions = content->catalogues.TestQuestions;
+        session->MultiplayerQuestions = content->catalogues.MultiplayerQuestions;
+    }
     Add<GameDataManager>(world);
 }
 

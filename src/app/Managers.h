@@ -3,10 +3,19 @@
 // scene of the game starts with them; later copies (a reloaded scene) remove themselves.
 
 #include "platform/World.h"
+#include "questions/CatalogueLoader.h"
 
 namespace Zonko {
 
-// Adds every manager of the game to the scene being built.
+// The authored content loaded once at start; every build of the game scene hands it to its managers.
+class GameContent final : public Engine::WorldSystem {
+public:
+    explicit GameContent(Engine::World&) {}
+    Tavrix::Game::GameCatalogues catalogues;
+};
+
+// Adds every manager of the game to the scene being built; the session controller gets the catalogues of
+// the world's GameContent.
 void AddManagers(Engine::World& world);
 
 // Adds "player" (the save record, key by key) to the scripted driver's dump.

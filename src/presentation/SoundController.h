@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "foundation/Singleton.h"
+#include "platform/Ref.h"
+#include "platform/audio/AudioSource.h"
 
 namespace Tavrix::Game {
 
@@ -13,6 +15,11 @@ public:
     static constexpr auto Attributes =
         Tavrix::Core::DeclaredOn<SoundController>(Tavrix::Core::PersistentSingleton(true, true));
 
+    // The tick of a question timer (scene-authored; may be unset).
+    Engine::Ref<Engine::AudioSource> timer;
+
+    // Starts `source` unless it is unset or still playing (it is never restarted).
+    virtual void PlaySound(Engine::AudioSource* source);
     // Mutes (true) or unmutes the background music.
     virtual void OnOffBGSound(bool isMute);
     // Mutes (true) or unmutes every sound effect.
