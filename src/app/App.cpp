@@ -8,6 +8,7 @@
 
 #include "app/DemoScene.h"
 #include "app/Managers.h"
+#include "app/QuestionPreview.h"
 #include "foundation/Log.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -72,6 +73,8 @@ bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& er
         error += "zonko: the question catalogues have problems (see above); run zonko --check-catalogues";
         return false;
     }
+    if (options.previewQuestion)
+        RegisterQuestionPreview(world, loaded.catalogues->Questions, *options.previewQuestion);
     world.System<GameContent>().catalogues = std::move(*loaded.catalogues);
     RegisterDemoScene(world);
     RegisterPlayerDump(world);
@@ -83,7 +86,9 @@ int CheckGameCatalogues(const AppOptions& options, std::ostream& out) {
     return Tavrix::Game::CheckCatalogues(dir, out);
 }
 
-std::string FirstScene() { return std::string(kDemoSceneName); }
+std::string FirstScene(const AppOptions& options) {
+    return std::string(options.previewQuestion ? kQuestionPreviewSceneName : kDemoSceneName);
+}
 
 int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err) {
     Engine::World world;
@@ -93,7 +98,7 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
         return 1;
     }
     Engine::HeadlessBackend backend(world);
-    world.LoadSceneNow(FirstScene());
+    world.LoadSceneNow(FirstScene(options));
     Engine::ScriptRunner runner(backend, out, err);
     const int exitCode = runner.RunFile(options.script);
     // The end of a script is the end of the session: the game saves as it would when the player quits.
@@ -132,7 +137,7 @@ int RunWindow(const AppOptions& options, std::ostream& err) {
         return 1;
     }
     UseSoundDevice(world);
-    world.LoadSceneNow(FirstScene());
+    world.LoadSceneNow(FirstScene(options));
     Engine::SdlRunOptions run;
     if (!options.screenshotPath.empty()) {
         run.screenshotPath = options.screenshotPath;

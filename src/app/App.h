@@ -14,8 +14,8 @@ namespace Zonko {
 // scene. False and a one-line `error` when the data folder cannot be used.
 bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& error);
 
-// The scene play starts in.
-std::string FirstScene();
+// The scene play starts in: the demo, or the question preview when one was asked for.
+std::string FirstScene(const AppOptions& options);
 
 // Plays `options.script` headless; the script's exit code (see ScriptRunner.h), 1 when set-up failed.
 int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err);

@@ -21,6 +21,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     auto* screenshot = app.add_option("--screenshot", options.screenshotPath, "Save a PNG of the window and quit");
     auto* after = app.add_option("--after", options.screenshotAfterSeconds, "Seconds of play before the screenshot")
                       ->check(CLI::NonNegativeNumber);
+    int32_t previewQuestion = 0;
+    auto* preview = app.add_option("--preview-question", previewQuestion,
+                                   "Show question N (from 0) of the single-player catalogue and judge a tap")
+                        ->check(CLI::NonNegativeNumber);
     std::string catalogueDir;
     auto* check = app.add_option("--check-catalogues", catalogueDir,
                                  "Validate the question catalogues in DIR (default: the game's) and exit")
@@ -41,6 +45,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     }
     options.dataDir = dataDir.empty() ? Engine::DefaultDataFolderPath("zonko") : std::filesystem::path(dataDir);
     if (*seedOption) options.seed = seed;
+    if (*preview) options.previewQuestion = previewQuestion;
     options.checkCatalogues = check->count() > 0;
     options.catalogueDir = catalogueDir;
     return {std::move(options), 0};

@@ -4,6 +4,7 @@
 //   zonko                                   play in a window
 //   zonko --screenshot FILE [--after S]     play in a window, save a PNG after S seconds (default 3), quit
 //   zonko --headless --script FILE          play a script of commands with no window ("-": standard input)
+//   zonko --preview-question N              show question N (from 0) of the single-player catalogue
 //   zonko --check-catalogues [DIR]          validate the question catalogues in DIR (default: the game's)
 //   common: --data-dir DIR (the save folder; default $XDG_DATA_HOME/zonko or ~/.local/share/zonko)
 //           --seed N       (the random source; headless play uses a fixed seed unless given one)
@@ -24,6 +25,7 @@ struct AppOptions {
     std::optional<uint64_t> seed;
     std::string screenshotPath;           // window: empty for none
     double screenshotAfterSeconds = 3;
+    std::optional<int32_t> previewQuestion;  // show this question of the single-player list instead of the demo
     bool checkCatalogues = false;         // validate catalogues and exit
     std::filesystem::path catalogueDir;   // with checkCatalogues: empty for the game's own data folder
 };

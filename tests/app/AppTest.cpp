@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -145,4 +148,27 @@ TEST(App, TheCatalogueCheckSummarisesAndFailsOnAnyProblem) {
     const RunResult broken = RunZonko({"--check-catalogues", ZONKO_FIXTURES_DIR "/catalogues/lint_mixed"});
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_NE(broken.out.find("problem"), std::string::npos) << broken.out;
+}
+
+// The preview of the first starter question ("What has keys but can't open a single lock?"): a tap on
+// the piano is right, a tap on the car is wrong, wherever the shuffle put them.
+TEST(App, TheQuestionPreviewJudgesATap) {
+    TempFolder scripts, data;
+    const auto run = [&](const std::string& text) {
+        return RunZonko({"--headless", "--preview-question", "0", "--data-dir", data.path().string(), "--script",
+                         WriteScript(scripts, text).string()});
+    };
+    const RunResult shown = run("wait 2\ndump\n");
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    const auto state = nlohmann::json::parse(shown.out);
+    std::map<std::string, std::string> pathOf;
+    for (const auto& tappable : state["tappables"]) pathOf[tappable["label"]] = tappable["path"];
+    ASSERT_TRUE(pathOf.count("A piano") && pathOf.count("A car")) << shown.out;
+
+    const std::pair<const char*, const char*> cases[] = {{"A piano", "Right!"}, {"A car", "Wrong!"}};
+    for (const auto& [label, verdict] : cases) {
+        const RunResult tapped = run("wait 2\ntap " + pathOf[label] + "\nwait 1\nexpect objects.QuestionPreview/Verdict/Banner/Text.text \"" +
+                                     verdict + "\"\n");
+        EXPECT_EQ(tapped.exitCode, 0) << label << ": " << tapped.err;
+    }
 }
