@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/DemoScene.h"
+#include "app/GameDriver.h"
 #include "app/Managers.h"
 #include "app/QuestionPreview.h"
 #include "foundation/Log.h"
@@ -73,11 +74,18 @@ bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& er
         error += "zonko: the question catalogues have problems (see above); run zonko --check-catalogues";
         return false;
     }
+    auto settings = Tavrix::Game::LoadGameSettings(ZONKO_DATA_DIR);
+    if (!settings.settings) {
+        error = "zonko: " + settings.problem;
+        return false;
+    }
+    world.System<GameContent>().settings = *settings.settings;
     if (options.previewQuestion)
         RegisterQuestionPreview(world, loaded.catalogues->Questions, *options.previewQuestion);
     world.System<GameContent>().catalogues = std::move(*loaded.catalogues);
     RegisterDemoScene(world);
     RegisterPlayerDump(world);
+    RegisterGameDriver(world);
     return true;
 }
 

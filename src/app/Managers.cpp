@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "gameflow/ButtonScript.h"
 #include "gameflow/GameManager.h"
 #include "platform/headless/DumpProviders.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/SaveFile.h"
+#include "presentation/ScreenManager.h"
 #include "presentation/SoundController.h"
 #include "presentation/UIManager.h"
 #include "progression/AchievementManager.h"
@@ -27,6 +29,7 @@ Manager* Add(Engine::World& world) {
 void AddManagers(Engine::World& world) {
     // The listeners first, so the player data manager finds them when it loads and refreshes.
     Add<UIManager>(world);
+    Add<ScreenManager>(world);
     Add<SoundController>(world);
     Add<AchievementManager>(world);
     Add<LeaderboardManager>(world);
@@ -37,8 +40,10 @@ void AddManagers(Engine::World& world) {
         session->Questions = content->catalogues.Questions;
         session->TestQuestions = content->catalogues.TestQuestions;
         session->MultiplayerQuestions = content->catalogues.MultiplayerQuestions;
+        session->ApplySettings(content->settings);
     }
     Add<GameDataManager>(world);
+    Add<ButtonScript>(world);
 }
 
 void RegisterPlayerDump(Engine::World& world) {

@@ -2,6 +2,7 @@
 // The game's managers: each on its own scene object, filed under Tavrix/… when it registers. Every
 // scene of the game starts with them; later copies (a reloaded scene) remove themselves.
 
+#include "gameflow/GameSettings.h"
 #include "platform/World.h"
 #include "questions/CatalogueLoader.h"
 
@@ -12,10 +13,11 @@ class GameContent final : public Engine::WorldSystem {
 public:
     explicit GameContent(Engine::World&) {}
     Tavrix::Game::GameCatalogues catalogues;
+    Tavrix::Game::GameSettings settings;  // the tunables of data/settings.json
 };
 
-// Adds every manager of the game to the scene being built; the session controller gets the catalogues of
-// the world's GameContent.
+// Adds every manager of the game to the scene being built; the session controller gets the catalogues and
+// the settings of the world's GameContent.
 void AddManagers(Engine::World& world);
 
 // Adds "player" (the save record, key by key) to the scripted driver's dump.

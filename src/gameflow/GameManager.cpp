@@ -1,7 +1,10 @@
 #include "gameflow/GameManager.h"
 
+#include <array>
+
 #include "foundation/Log.h"
 #include "platform/Random.h"
+#include "presentation/SoundController.h"
 #include "presentation/UIManager.h"
 #include "questions/Evaluator.h"
 
@@ -47,30 +50,56 @@ void GameManager::AnsweredCorrectly() {
     CheckIfAnswered(true);
     ClickedButton();
     questionTimer = 0;
-    RunTapEffects();
+    TellPanelAnswered();
     result = AnswerResult::Correct;
     if (isSequentialQuestionSet) ShowAnswerResult(false);
     GetRandomSoundCorrectAnswer();
 }
 
-void GameManager::AnsweredWrongly(bool /*dueToTimeExceed*/) {
+void GameManager::AnsweredWrongly(bool dueToTimeExceed) {
+    if (auto* ui = UIManager::Existing()) ui->DisableInputForTime(1.1f);
     if (IgnoresFurtherVerdicts(isAnswered, GetCurrentQuestion(false))) return;
     CheckIfAnswered(false);
     ClickedButton();
+    MuteFeedbackSoundsForASecond();
+    if (auto* sounds = SoundController::Existing())
+        sounds->PlaySound(dueToTimeExceed ? sounds->buzzer.get() : sounds->wrongAnswer.get());
     result = AnswerResult::Wrong;
-    RunTapEffects();
+    TellPanelAnswered();
     // A failed sequential question gets a new set of sub-questions when it is shown again.
     isSequentialQuestionSet = false;
     _sequentialQuestions.clear();
 }
 
 void GameManager::GetRandomSoundCorrectAnswer() {
+    auto* sounds = SoundController::Existing();
+    if (sounds && sounds->IsAnyCorrectSoundsPlaying()) return;
     const int32_t pick = Engine::Random::Range(0, 3);
     Log::l("correct sound {0} will played", pick + 1);
+    if (!sounds) return;
+    const std::array<Engine::AudioSource*, 3> correct{sounds->correctAnswer1.get(), sounds->correctAnswer2.get(),
+                                                      sounds->correctAnswer3.get()};
+    sounds->PlaySound(correct[static_cast<size_t>(pick)]);
 }
 
-void GameManager::ShowAnswerResult(bool /*comingFromSkippedQuestion*/) {
-    // The verdict stays in `result` until the session flow counts it.
+void GameManager::TellPanelAnswered() {
+    if (auto* ui = UIManager::Existing()) ui->QuestionAnswered();
+    RunTapEffects();
+}
+
+// The wrong-answer sound must not be drowned by a balloon or a correct-answer sound still ringing.
+void GameManager::MuteFeedbackSoundsForASecond() {
+    auto* sounds = SoundController::Existing();
+    if (!sounds) return;
+    const auto setVolumes = [](SoundController& s, float f) {
+        s.ChangeBalloonVolume(f);
+        s.ChangeCorrectAnswerVolume(f);
+        if (auto* touch = s.monkeyTouch.get()) touch->volume(f);
+    };
+    setVolumes(*sounds, 0);
+    AfterRealSeconds(1.0f, [setVolumes] {
+        if (auto* s = SoundController::Existing()) setVolumes(*s, 1);
+    });
 }
 
 void GameManager::CheckIfAnswered(bool isCorrect) {

@@ -1,20 +1,25 @@
 #pragma once
 // The session controller: the catalogues, the question in play and how it is prepared (reset, varied,
 // its sub-questions generated, its setter chosen), the sequence cursor the evaluator advances, the
-// verdicts, and the game clock's seconds.
+// verdicts, the game clock, the single-player session from one question to the next, and the lives
+// economy (spending, rewards, the get-more-lives flow, leaving and returning to the app, the score rules).
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/EnumUtil.h"
 #include "foundation/Singleton.h"
+#include "gameflow/CurrencyTypes.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 #include "questions/BaseQuestion.h"
 #include "questions/ButtonProperties.h"
 #include "questions/QuestionEnums.h"
@@ -25,7 +30,13 @@ class ConfusionTouchSetter;
 class Evaluator;
 class SpeedTouchSetter;
 
+namespace Tavrix::Game::Analytic {
+enum class LifeReceiveType : int32_t;
+}
+
 namespace Tavrix::Game {
+
+struct GameSettings;
 
 // Where the session stands.
 enum class GameStatus : int32_t {
@@ -40,6 +51,107 @@ public:
     static constexpr std::string_view FullName = "Tavrix.Game.GameManager";
     static constexpr auto Attributes =
         Tavrix::Core::DeclaredOn<GameManager>(Tavrix::Core::PersistentSingleton(true, true));
+
+    // Copies the authored tunables into the scene-authored fields below.
+    void ApplySettings(const GameSettings& settings);
+
+    // ---- The single-player session -------------------------------------------------------------
+
+    // Starts (or, with `freshGame`, restarts) the question at the player's position; without lives the
+    // get-more-lives screen opens instead.
+    virtual void PlayGame(bool freshGame);
+    // The next intro page, or the question itself once every page was shown.
+    void IntroToNext(bool freshGame);
+    // Hands intro page _currentIntroScreenIndex to the intro screen and steps on.
+    void ShowIntro();
+    // The intro page's OK (or its countdown ran out): the next page or the question.
+    void PlayButtonClicked();
+    // Shows the question itself: setter, evaluator, clock and panel.
+    void ShowActualQuestion(bool freshGame);
+    // Continues with the next question or sub-question (the argument is not used).
+    virtual void NextQuestion(BaseQuestion* question = nullptr);
+    // Advances the player's position (in the test list while test mode is on).
+    void IncreaseQuestionIndex(bool isFromSkip);
+    // The level just passed is counted and its level-clear sequence shown (the argument is not used).
+    void LevelCompleted(bool comingFromSkippedQuestion = false);
+    // The per-level counters of the record start over.
+    void LevelClearedContinue();
+    // The whole list was passed: the passed certificate; from now on score and attempts stand still.
+    virtual void GamePassed();
+    // An accepted answer tap: raises Clicked.
+    void OnClickedButton(int32_t clicked, int32_t ButtonId);
+    // Switches to the gameplay screen.
+    virtual void OpenGameplay();
+    // The rating and social-page prompts offered before a question at the player's position.
+    virtual void CheckReview();
+    virtual void CheckFacebookLike();
+
+    // ---- The game clock and pausing --------------------------------------------------------------
+
+    // timerInt back to 0 (not between the sub-questions of a sequential question).
+    void ResetTimer();
+    // One game second by hand: timerInt + 1 and AnnounceTime.
+    void Tick();
+    // What happens at game second `second`: timeouts, step deadlines, due results.
+    void AnnounceTime(int32_t second);
+    // The clock stands (unless the player is still in the first-time tutorial).
+    virtual void Pause();
+    // The clock runs again.
+    virtual void Resume();
+    // Back to play after a fail view or the pause screen: a failed question starts afresh, a suspended
+    // one continues.
+    virtual void ResumeAfterFailOrRidicule();
+    // After `wait` seconds of game time (0: the next frame) PlayGame(flag) and status InSession.
+    Engine::Routine WaitAndPlayGame(bool flag, float wait);
+    // Raises OnStoreClose if anyone listens.
+    void FireStoreClose();
+
+    // ---- Test aids (developer settings) ------------------------------------------------------------
+
+    // Flips the player's test mode; isTestingMode follows it.
+    void SetTestMode();
+    // The developer question to start with: a whole number, 0 when the text is not one.
+    void SetTestQuestionNo(const std::string& QuestionNo);
+    // Sets the player's lives when the text is a whole number.
+    void SetLifeForTest(const std::string& value);
+
+    // ---- Lives, currency and score ---------------------------------------------------------------
+
+    // True when the player has at least one life.
+    bool CheckForEnoughLifeToPlayGame() const;
+    // Opens the get-more-lives screen for `forMultiPlayer`, remembering where to continue.
+    virtual void OpenGetMoreLives(LowOnLifeFor forMultiPlayer);
+    // Opens the get-more-lives screen.
+    virtual void GetMoreLives();
+    // Adds or takes `amount` (≥ 0) lives; bananas are not kept.
+    void AddDeductCurrency(Currency type, AddDeductAction action, int32_t amount);
+    // `amount` for Add, −`amount` for Deduct.
+    static int32_t AddDeductValueOfCurrency(AddDeductAction action, int32_t amount);
+    // Counts lives (or score) up or down by `addRemove` over `time` real seconds, storing every whole
+    // number on the way; `onDone` (may be empty) runs 0.1 s after the end.
+    void LivesAddDedcutCounterEffect(int32_t addRemove, float time, std::function<void()> onDone = {});
+    void ScoreAddDedcutCounterEffect(int32_t addRemove, float time, std::function<void()> onDone = {});
+    // The counter effects' duration for `amount`: 0.125 s each, at most 1.5 s.
+    static float CounterEffectTime(int32_t amount);
+    // The attempt counters and the lives a wrong answer costs (only the counters for a skip).
+    void PenaltyForWrongAnswer(bool fromSkip);
+    // The fail screen's skip, paid with a life (`deductLife`) or with a watched video.
+    virtual void SkippedQuestion(bool deductLife);
+    // Back to the level's first question, its points given back, for _rewardForRestartLevel lives.
+    virtual void RestartLevelNGetLife();
+    // Continues where the get-more-lives screen was opened from.
+    virtual void GamePlay();
+    // The life video's outcomes.
+    virtual void WatchedVideoForLifeSuccess();
+    virtual void WatchVideoForLifeCancelled();
+    virtual void WatchVideoForLifeFailed();
+    // Decides willGetWelcomeBackBonus from the lives and the time since the last save.
+    void CheckForWelcomBackBonus();
+    // Pays the welcome-back bonus.
+    void GiveRewardForCameBack();
+    bool willGetWelcomeBackBonus() const { return _willGetWelcomeBackBonus; }
+    void willGetWelcomeBackBonus(bool value) { _willGetWelcomeBackBonus = value; }
+    int32_t welcameBackRewardValue() const { return _rewardWelcameBack; }
 
     // ---- Preparing the question in play ----------------------------------------------------------
 
@@ -117,7 +229,8 @@ public:
     // ---- Session state ---------------------------------------------------------------------------
 
     GameStatus status() const { return _status; }
-    void status(GameStatus value) { _status = value; }
+    // Stores the status, then shows, hides or resets the question panels and restarts the clock.
+    void status(GameStatus value);
 
     // The catalogues (authored data, loaded with the scene).
     QuestionHolder Questions;             // the single-player run
@@ -131,6 +244,45 @@ public:
     int32_t currentQuestion = 0;
     // Questions per level.
     int32_t noOfQuestionInALevel = 10;
+
+    // Scene-authored tunables of the session (ApplySettings copies the authored file into them).
+    int32_t _failCertificateAfterAttempt = 5;                           // wrong answers in a level
+    int32_t _dontRediculeWarningAfterAttempt = 3;                       // wrong answers in a level
+    std::vector<int32_t> _motivitionlMesssageAfterQuestionNo{3, 6, 8};  // positions within a level
+    float _splashScreenDuration = 2.0f;                                 // seconds of real time
+    Engine::Ref<Engine::GameObject> _splashScreen;
+    Engine::Ref<Engine::GameObject> baseScreen;
+    QPattern testingQuestion_Question = QPattern::CatchMonkey;  // developer question below 0
+
+    // Scene-authored tunables of the lives economy (whole lives; hours for the welcome-back bonus).
+    int32_t _lifeDuductPerQuestionSP = 1;
+    int32_t _rewardForVideoAdLife = 3;
+    int32_t _rewardForRestartLevel = 5;
+    int32_t _rewardForReview = 10;
+    int32_t _rewardFacebookLike = 5;
+    int32_t _wecomeBackRewardAfterHour = 4;
+    int32_t _rewardWelcameBack = 5;
+    int32_t livesEarnedPerLevel = 2;
+
+    // The lives economy's run-time state (not saved).
+    LowOnLifeFor lowOnLifeFor = LowOnLifeFor::None;               // why get-more-lives was opened
+    ApplicationResumeFrom resumeFrom = ApplicationResumeFrom::None;  // what the player left the app for
+    bool toStoreFromGameplayDueToLackOfFunds = false;
+
+    // The clock.
+    float timeTick = 0;                // fraction of the current game second
+    float tickCheckWait = 0.05f;       // real seconds between clock steps
+    float personalTimeScale = 1;       // 1: the game clock runs; 0: it stands
+    bool isTicking = false;            // the clock routine runs on while set
+    bool isGameLaunched = false;       // the splash has handed over to the main menu
+    int32_t timerMultiplayer = 60;     // the two-player countdown, seconds
+    int32_t _timeSinceLastQuestionAnswered = 60;
+
+    // Developer test aids.
+    bool isTestingMode = false;
+    bool testingQuestion_isTestModeOn = false;
+    bool testingQuestion_regularModeStart = false;
+    int32_t testingQuestion_QuestionNumber = 0;
 
     std::vector<BaseQuestion> _sequentialQuestions;  // the generated sub-questions in use
     int32_t currentSequentialQuestionIndex = 0;      // the sub-question being shown
@@ -157,6 +309,12 @@ public:
     Engine::Event<int32_t, int32_t> Clicked;
     // Raised at every game-clock second with timerInt.
     Engine::Event<int32_t> timeTicker;
+    // Raised when the game clock stops and when it runs again.
+    Engine::Event<> PauseAction;
+    Engine::Event<> ResumeAction;
+    // Raised when the store opens, and when a screen is left through the back step.
+    Engine::Event<> OnStoreOpen;
+    Engine::Event<> OnStoreClose;
 
     // The setter registry and the components preparation works with (scene references).
     std::vector<SetterHolder> SettersAndEvaluators;
@@ -165,7 +323,41 @@ public:
     Engine::Ref<::SpeedTouchSetter> _speedTouchSetter;
     Engine::Ref<::ConfusionTouchSetter> _confusionTouchSetter;
 
+protected:
+    // Before the first frame: the clock starts and, after the splash, the main menu opens.
+    void Start() override;
+    // Saves when the app goes to the background; pays the return rewards when it comes back.
+    void OnApplicationPause(bool paused) override;
+    // The StartBrust burst at the lives particle marker.
+    virtual void BurstLivesParticle();
+
 private:
+    // The clock routine: a step every tickCheckWait real seconds while isTicking.
+    Engine::Routine Ticking();
+    // One clock step of 0.05 s scaled by personalTimeScale.
+    void StepClock();
+    // The splash hands over to the main menu after _splashScreenDuration real seconds.
+    void LaunchAfterSplash();
+    // The parts of ShowAnswerResult.
+    void ShowWrongResultTestMode();
+    void ShowWrongResultRegular();
+    void ShowCorrectResultTestMode(bool comingFromSkippedQuestion);
+    void ShowCorrectResultRegular(bool comingFromSkippedQuestion);
+    // A sequential question still has sub-questions to show.
+    bool SequentialQuestionRunning() const;
+    // The sub-question list is no longer used.
+    void DropSequentialQuestions();
+    // The reward presentation: analytics, the flying "+N", the burst, the counter effect.
+    void GrantLives(int32_t amount, Analytic::LifeReceiveType reason, std::function<void()> onDone = {});
+    // The flying "-1" from the lives marker.
+    void FlyLifeSpent();
+    // Pays a one-time reward when it was not yet paid.
+    void PayOnce(bool alreadyPaid, std::function<void()> markPaid, int32_t amount, Analytic::LifeReceiveType reason);
+    // Runs `step` after `seconds` of real time.
+    void AfterRealSeconds(float seconds, std::function<void()> step);
+    // The panel learns of the verdict and the tap effects run.
+    void TellPanelAnswered();
+    void MuteFeedbackSoundsForASecond();
     // The screen layer's effects of the last tap (a tapped balloon bursts).
     void RunTapEffects();
     void VarySequential(QPattern pattern);
@@ -175,6 +367,7 @@ private:
     void VaryTouchOneManQuickly(BaseQuestion& question);
 
     GameStatus _status = GameStatus::OutOfSession;
+    bool _willGetWelcomeBackBonus = false;
     std::unique_ptr<BaseQuestion> _extractedQuestion;  // the copy CurrentQuestion may point at
 };
 

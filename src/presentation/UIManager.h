@@ -3,11 +3,15 @@
 // draw these values are built on top of it.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/Singleton.h"
+#include "gameflow/CurrencyTypes.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/ui/Text.h"
 #include "questions/QuestionEnums.h"
@@ -18,7 +22,36 @@ class UI_Base;
 class UI_Timer;
 struct QuestionUIInfo;
 
+namespace Tavrix::Game::Multiplayer {
+enum class MultiplayerMode : int32_t;
+}
+
 namespace Tavrix::Game {
+
+// How a popup goes away (flags; only the exact value Timed starts the hide timer).
+enum class TypeOfPopUp : int32_t {
+    Timed = 1,
+    Buttoned = 2,
+    TimedAndButtoned = 3,
+    Evented = 4,
+    TimedAndEvented = 5,
+    ButtonedAndEvented = 6,
+    TimedAndButtonedAndEvented = 7,
+};
+
+// Which buttons a popup shows.
+enum class TypeOfPopUpButtons : int32_t { YesNo = 0, Ok = 1, NoButton = 2 };
+
+// What the popup shows now; the popup object draws it.
+struct PopUpContent {
+    bool shown = false;
+    std::string heading;
+    std::string text;
+    TypeOfPopUpButtons buttons = TypeOfPopUpButtons::NoButton;
+    std::vector<std::string> buttonTexts;  // the labels, in the order the buttons are shown
+    std::function<void()> onYesPressed;    // after the yes or ok button; may be empty
+    std::function<void()> onNoPressed;     // after the no button; may be empty
+};
 
 // One entry of the question-panel registry: which panel shows which pattern.
 struct UIPanelHolder {
@@ -90,8 +123,90 @@ public:
     virtual void SetTimerText(int32_t time);
     // The timer shows the whole question time again (0 for XYZSeconds).
     virtual void ResetTimer();
+    // ---- What the session flow asks of the screens ---------------------------------------------------
+
+    // The intro panel shows a page: its text, its countdown in whole seconds, whether it has an OK
+    // button and whether it counts down.
+    virtual void ShowIntroScreen(const std::string& introText, int introTime, bool showOkButton, bool hasTimerValue);
+    virtual void HideIntro();
+    // The gameplay view for the question in play; `isReset` resets the panel first.
+    virtual void ShowGameplay(bool isReset);
+    // The current question panel learns that its question was answered.
+    virtual void QuestionAnswered();
+    // A result is being judged: the question timer is hidden.
+    virtual void ShowingAnswerResult();
+    // Taps are blocked for `t` seconds of real time.
+    virtual void DisableInputForTime(float t);
+    // The motivational message after a correct answer (it calls the session's NextQuestion when it
+    // closes); Blank empties its text.
+    virtual void ShowMotivationalMessage();
+    virtual void BlankMotivationalMessage();
+    // The fail views of a wrong answer: the question-failed screen, the ridicule warning, the failed
+    // certificate (which marks itself shown in the level).
+    virtual void AnsweredWrong();
+    virtual void ShowWarning();
+    virtual void ShowFailedCertificate();
+    // The get-more-lives screen offers the restart-level option only for TakeATest.
+    virtual void SetGetMoreLiveButtons(LowOnLifeFor forMultiplayer);
+    // The flying label: `dispalyText` moves from `startPoistion` by `movment` in `time` real seconds.
+    virtual void LifeCountUpdateFly(const std::string& dispalyText, Engine::Vector3 startPoistion,
+                                    Engine::Vector3 movment, float time = 0.5f);
+    // The level-cleared screen, and the passed certificate's fireworks.
+    virtual void LevelCompleted();
+    virtual void GamePassedParticles();
+    // Where the flying label and the life particles start (scene objects; may be unset).
+    Engine::Ref<Engine::GameObject> lifeDecreasePositinarTR;
+    Engine::Ref<Engine::GameObject> lifeParticlePositinarTR;
+
+    // ---- Popups, screens and claims the button dispatch drives ------------------------------------
+
+    // Shows the one popup with `popupText` under `Heading`; `ButtonTexts` relabel the buttons (one entry:
+    // yes/ok; two: yes/ok and no), `Time` is seconds before a Timed popup hides itself.
+    virtual void ShowPopUp(const std::string& popupText, const std::vector<std::string>& ButtonTexts,
+                           TypeOfPopUpButtons PopUpButtonType, TypeOfPopUp PopUpType, float Time,
+                           std::function<void()> OnYesPressed, std::function<void()> OnNoPressed,
+                           const std::string& Heading);
+    virtual void HidePopUp();
+    // The yes/ok and the no button: hide the popup, click, then run the stored callback.
+    virtual void YesPressed();
+    virtual void NoPressed();
+    const PopUpContent& popUp() const { return _popUp; }
+
+    // The player left two-player play on purpose (not a lost connection).
+    bool pressedBackFromMultiplayer = false;
+    // A rewarded video for a life is ready; the life button shows it.
+    bool isFreeLifeVideoAd() const { return _isFreeLifeVideoAd; }
+    virtual void isFreeLifeVideoAd(bool value) { _isFreeLifeVideoAd = value; }
+    // The settings panel that slides over the screen beneath.
+    Engine::Ref<Engine::GameObject> _settingsPanel;
+
+    // How the fail screen's option now on screen (skip, or don't-ridicule) is paid.
+    VideoLifeBaseReward moveWithLifeOrVideo = VideoLifeBaseReward::None;
+    // The fail screens' paid options and their outcomes.
+    virtual void DontRediculeWithLife();
+    virtual void DontRediculeMe();
+    virtual void ResetupFailScreeenSkipButton();
+    virtual void HideQuestionFailed();
+    virtual void ShowQuestionFailed();
+    // The level-clear claims and the continue from the level-clear screen.
+    virtual void LevelClearClaim();
+    virtual void LevelClearClaim2x();
+    virtual void ShowMokyeLevelAnimation();
+    // Pays the head of the achievement queue (doubled with `is2X`) and shows the next popup.
+    virtual void ShowAchivementClaimedInfo(bool is2X = false);
+    virtual void HideAchievementPopup();
+    // The achievement list's tabs.
+    virtual void ShowSingleplayerAchievements();
+    virtual void ShowMultiplayerAchievements();
+    // The two-player screen set up for `mode`.
+    virtual void SetMultiplayerUI(Multiplayer::MultiplayerMode mode);
+
     // Sets every registry entry's PatternString to the name of its Pattern (what editing the list does).
     void OnValidate();
+
+private:
+    PopUpContent _popUp;
+    bool _isFreeLifeVideoAd = false;
 };
 
 }  // namespace Tavrix::Game

@@ -10,4 +10,9 @@ using Tavrix::Core::Utility::Log;
 // until that service is connected the request stays pending in authenticationCallFor.
 void LeaderboardManager::CheckIfAuthenticated() { Log::l("Checking Leaderboard authentication"); }
 
+void LeaderboardManager::ShowLeaderboard() {
+    authenticationCallFor = AuthenticateFrom::ShowLeaderboard;
+    CheckIfAuthenticated();
+}
+
 }  // namespace Tavrix::Game

@@ -23,6 +23,8 @@ public:
 
     // Makes sure the player is signed in, then runs the pending action.
     virtual void CheckIfAuthenticated();
+    // Opens the leaderboard once the player is signed in.
+    virtual void ShowLeaderboard();
 };
 
 }  // namespace Tavrix::Game

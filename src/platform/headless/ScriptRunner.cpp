@@ -144,7 +144,15 @@ int ScriptRunner::Execute(const Line& line) {
     if (c == "type") return Type(line);
     if (c == "expect") return Expect(line);
     if (c == "pause" || c == "resume" || c == "dump" || c == "quit") return NoArguments(line);
+    if (const auto* commands = _world.FindSystem<ScriptCommands>())
+        if (const auto* handler = commands->Find(c)) return GameCommand(line, *handler);
     return Error(line, fmt::format("unknown command \"{}\"", c));
+}
+
+int ScriptRunner::GameCommand(const Line& line, const ScriptCommands::Handler& handler) {
+    if (const std::string problem = handler(line.argument, _backend); !problem.empty()) return Error(line, problem);
+    DeliverInput();
+    return kOk;
 }
 
 int ScriptRunner::NoArguments(const Line& line) {

@@ -10,6 +10,7 @@
 //   dump             print the state as one JSON object on one line (see DumpProviders.h)
 //   expect PATH VALUE   compare one value of that state (see JsonPath.h for PATH and VALUE)
 //   quit             quit the app and stop
+// and the commands the game registers with ScriptCommands (each runs one frame after it, like `tap`).
 // `tap`, `tapat`, `key` and `type` run one frame so the next command sees their effect. Lines starting
 // with '#' and blank lines are skipped. Commands stop when the world quits (`quit`, or the game itself).
 //
@@ -18,13 +19,35 @@
 // argument, a path that names no object or no value, a `type` with no input field focused. Every error
 // names the script and the line.
 
+#include <functional>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "platform/headless/HeadlessBackend.h"
 
 namespace Engine {
+
+// Commands a game adds to the driver, by name (names of the driver's own commands are never looked up).
+class ScriptCommands final : public WorldSystem {
+public:
+    // Runs the command with the rest of its line; returns an error message, or empty when it worked.
+    using Handler = std::function<std::string(std::string_view argument, HeadlessBackend& backend)>;
+
+    explicit ScriptCommands(World&) {}
+
+    // Adds (or replaces) the command `name`.
+    void Register(std::string name, Handler handler) { _commands[std::move(name)] = std::move(handler); }
+    // The handler of `name`, or nullptr. Valid until the next Register.
+    const Handler* Find(std::string_view name) const {
+        const auto found = _commands.find(name);
+        return found == _commands.end() ? nullptr : &found->second;
+    }
+
+private:
+    std::map<std::string, Handler, std::less<>> _commands;
+};
 
 class ScriptRunner {
 public:
@@ -49,6 +72,7 @@ private:
     int Key(const Line& line);
     int Type(const Line& line);
     int Expect(const Line& line);
+    int GameCommand(const Line& line, const ScriptCommands::Handler& handler);
     int NoArguments(const Line& line);
     int Error(const Line& line, std::string_view message);
     // Runs the frame in which the game sees what the command put into the input.

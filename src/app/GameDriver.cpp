@@ -1,0 +1,129 @@
+#include "app/GameDriver.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "foundation/EnumUtil.h"
+#include "gameflow/ButtonScript.h"
+#include "gameflow/GameManager.h"
+#include "platform/headless/DumpProviders.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "playerdata/GameDataManager.h"
+#include "presentation/ScreenManager.h"
+#include "presentation/UIManager.h"
+#include "questions/AnswerButtonHolder.h"
+#include "questions/UI_Base.h"
+#include "questions/UI_Timer.h"
+
+namespace Zonko {
+
+using nlohmann::json;
+using Tavrix::Core::Extension::EnumUtil::ToString;
+using namespace Tavrix::Game;
+
+namespace {
+
+std::string PressButton(std::string_view name) {
+    ButtonID button{};
+    if (!Tavrix::Core::Extension::EnumUtil::TryParse(name, button))
+        return fmt::format("button: no ButtonID is named \"{}\"", name);
+    auto* dispatch = ButtonScript::Existing();
+    if (!dispatch) return "button: this scene has no button dispatch";
+    dispatch->OnButtonClick(button);
+    return {};
+}
+
+// The answer buttons of the question panel on screen, in drawing order; empty when none is shown.
+std::vector<AnswerButtonHolder*> OptionsOnScreen() {
+    auto* ui = UIManager::Existing();
+    UI_Base* panel = ui ? ui->_currentQuestionPanel.get() : nullptr;
+    if (!panel || !panel->gameObject().activeInHierarchy()) return {};
+    return panel->gameObject().GetComponentsInChildren<AnswerButtonHolder>();
+}
+
+std::string Answer(std::string_view which, Engine::HeadlessBackend& backend) {
+    if (which != "correct" && which != "wrong") return "answer needs \"correct\" or \"wrong\"";
+    const bool wantCorrect = which == "correct";
+    for (auto* option : OptionsOnScreen()) {
+        if (option->correctSet() != wantCorrect) continue;
+        Engine::World::Current().System<Engine::UiSystem>().RunLayout();
+        const auto& rect = option->gameObject().rectTransform();
+        backend.TapAt(rect.LocalToCanvas().Apply(rect.rect().center()));
+        return {};
+    }
+    return fmt::format("answer {}: the question on screen has no {} option", which, wantCorrect ? "correct" : "incorrect");
+}
+
+json ScreenState() {
+    auto* screens = ScreenManager::Existing();
+    return screens ? json(ToString(screens->currentScreen)) : json(nullptr);
+}
+
+json StatusState() {
+    auto* session = GameManager::Existing();
+    return session ? json(ToString(session->status())) : json(nullptr);
+}
+
+json ModeState() {
+    auto* record = GameDataManager::Existing();
+    return record && record->data ? json(ToString(record->currentGameMode())) : json(nullptr);
+}
+
+json QuestionState() {
+    auto* session = GameManager::Existing();
+    const BaseQuestion* question = session ? session->GetCurrentQuestion(false) : nullptr;
+    const auto options = OptionsOnScreen();
+    if (!question || options.empty()) return nullptr;
+    auto* ui = UIManager::Existing();
+    const Engine::Text* shown = ui ? ui->questionText.get() : nullptr;
+    json list = json::array();
+    for (auto* option : options) {
+        const Engine::Text* label = option->buttonText();
+        list.push_back({{"path", option->gameObject().path()},
+                        {"label", label ? label->text : std::string()},
+                        {"correct", option->correctSet()}});
+    }
+    return {{"index", session->currentQuestionIndex},
+            {"pattern", ToString(question->Pattern)},
+            {"text", shown ? shown->text : question->Question},
+            {"options", std::move(list)}};
+}
+
+json TimerState() {
+    auto* ui = UIManager::Existing();
+    const UI_Timer* timer = ui ? ui->_uiTimer.get() : nullptr;
+    if (!timer || !timer->gameObject().activeInHierarchy() || !timer->TimerText) return nullptr;
+    return timer->TimerText->text;
+}
+
+json PopUpState() {
+    auto* ui = UIManager::Existing();
+    if (!ui) return {{"shown", false}, {"heading", ""}, {"text", ""}, {"buttons", json::array()}};
+    const PopUpContent& popUp = ui->popUp();
+    return {{"shown", popUp.shown}, {"heading", popUp.heading}, {"text", popUp.text}, {"buttons", popUp.buttonTexts}};
+}
+
+}  // namespace
+
+void RegisterGameDriver(Engine::World& world) {
+    auto& commands = world.System<Engine::ScriptCommands>();
+    commands.Register("button", [](std::string_view argument, Engine::HeadlessBackend&) { return PressButton(argument); });
+    commands.Register("answer", [](std::string_view argument, Engine::HeadlessBackend& backend) {
+        return Answer(argument, backend);
+    });
+    auto& dump = world.System<Engine::DumpProviders>();
+    dump.Register("screen", ScreenState);
+    dump.Register("status", StatusState);
+    dump.Register("mode", ModeState);
+    dump.Register("question", QuestionState);
+    dump.Register("timer", TimerState);
+    dump.Register("popup", PopUpState);
+}
+
+}  // namespace Zonko

@@ -1,0 +1,136 @@
+#include "gameflow/GameSettings.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/services/AuthoredFiles.h"
+
+namespace Tavrix::Game {
+
+namespace {
+
+using nlohmann::json;
+
+// One field of the file: its entry, its name, and how it is read into the settings.
+struct IntField {
+    std::string_view entry;
+    std::string_view name;
+    int32_t GameSettings::*member;
+    int32_t min;
+    int32_t max;
+};
+
+// Bounds keep a typo from making the game unplayable (0 questions per level) or trivial (0 lives lost).
+constexpr IntField kIntFields[] = {
+    {"lives", "lifeDuductPerQuestionSP", &GameSettings::lifeDuductPerQuestionSP, 1, 10},
+    {"lives", "rewardForVideoAdLife", &GameSettings::rewardForVideoAdLife, 1, 100},
+    {"lives", "rewardForRestartLevel", &GameSettings::rewardForRestartLevel, 0, 100},
+    {"lives", "rewardForReview", &GameSettings::rewardForReview, 0, 100},
+    {"lives", "rewardFacebookLike", &GameSettings::rewardFacebookLike, 0, 100},
+    {"lives", "wecomeBackRewardAfterHour", &GameSettings::wecomeBackRewardAfterHour, 1, 24 * 30},
+    {"lives", "rewardWelcameBack", &GameSettings::rewardWelcameBack, 1, 100},
+    {"lives", "livesEarnedPerLevel", &GameSettings::livesEarnedPerLevel, 0, 100},
+    {"levels", "noOfQuestionInALevel", &GameSettings::noOfQuestionInALevel, 1, 100},
+    {"levels", "dontRediculeWarningAfterAttempt", &GameSettings::_dontRediculeWarningAfterAttempt, 1, 100},
+    {"levels", "failCertificateAfterAttempt", &GameSettings::_failCertificateAfterAttempt, 1, 100},
+};
+constexpr std::string_view kMotivationalField = "motivitionlMesssageAfterQuestionNo";
+constexpr std::string_view kSplashField = "splashScreenDuration";
+constexpr float kLongestSplash = 10;
+
+class SettingsReader {
+public:
+    explicit SettingsReader(std::string_view file) : _file(file) {}
+
+    GameSettingsResult Read(std::string_view text) {
+        const json root = json::parse(text, nullptr, false);
+        if (root.is_discarded() || !root.is_object()) return Fail({}, {}, "is not a JSON object");
+        if (auto problem = CheckNames(root); !problem.empty()) return {std::nullopt, problem};
+        GameSettings settings;
+        for (const auto& field : kIntFields) {
+            const json& value = root[std::string(field.entry)][std::string(field.name)];
+            if (!value.is_number_integer() || value.get<int64_t>() < field.min || value.get<int64_t>() > field.max)
+                return Fail(field.entry, field.name, fmt::format("must be a whole number from {} to {}", field.min, field.max));
+            settings.*field.member = value.get<int32_t>();
+        }
+        if (settings._dontRediculeWarningAfterAttempt >= settings._failCertificateAfterAttempt)
+            return Fail("levels", "dontRediculeWarningAfterAttempt",
+                        "must be below failCertificateAfterAttempt (the warning comes before the certificate)");
+        if (auto problem = ReadPositions(root["levels"][std::string(kMotivationalField)], settings); !problem.empty())
+            return Fail("levels", kMotivationalField, problem);
+        const json& splash = root["startup"][std::string(kSplashField)];
+        if (!splash.is_number() || !(splash.get<double>() >= 0 && splash.get<double>() <= kLongestSplash))
+            return Fail("startup", kSplashField, fmt::format("must be a number of seconds from 0 to {}", kLongestSplash));
+        settings._splashScreenDuration = splash.get<float>();
+        return {settings, {}};
+    }
+
+private:
+    // Every entry and field present, nothing unknown (a misspelt name would silently keep a default).
+    std::string CheckNames(const json& root) {
+        std::map<std::string, std::set<std::string>, std::less<>> expected;
+        for (const auto& field : kIntFields) expected[std::string(field.entry)].insert(std::string(field.name));
+        expected["levels"].insert(std::string(kMotivationalField));
+        expected["startup"].insert(std::string(kSplashField));
+        for (const auto& [entry, value] : root.items())
+            if (!expected.contains(entry)) return Line(entry, {}, "is not a settings entry");
+        for (const auto& [entry, fields] : expected) {
+            if (!root.contains(entry)) return Line(entry, {}, "is missing");
+            const json& object = root[entry];
+            if (!object.is_object()) return Line(entry, {}, "must be an object");
+            for (const auto& [name, value] : object.items())
+                if (!fields.contains(name)) return Line(entry, name, "is not a known field");
+            for (const auto& name : fields)
+                if (!object.contains(name)) return Line(entry, name, "is missing");
+        }
+        return {};
+    }
+
+    static std::string ReadPositions(const json& value, GameSettings& settings) {
+        const int32_t last = settings.noOfQuestionInALevel - 1;
+        const std::string rule = fmt::format("must be a list of rising positions from 1 to {}", last);
+        if (!value.is_array()) return rule;
+        std::vector<int32_t> positions;
+        for (const json& item : value) {
+            if (!item.is_number_integer()) return rule;
+            const int64_t position = item.get<int64_t>();
+            if (position < 1 || position > last || (!positions.empty() && position <= positions.back())) return rule;
+            positions.push_back(static_cast<int32_t>(position));
+        }
+        settings._motivitionlMesssageAfterQuestionNo = std::move(positions);
+        return {};
+    }
+
+    std::string Line(std::string_view entry, std::string_view field, std::string_view message) const {
+        std::string line(_file);
+        if (!entry.empty()) line += fmt::format(": entry {}", entry);
+        if (!field.empty()) line += fmt::format(": field {}", field);
+        return line + ": " + std::string(message);
+    }
+
+    GameSettingsResult Fail(std::string_view entry, std::string_view field, std::string_view message) const {
+        return {std::nullopt, Line(entry, field, message)};
+    }
+
+    std::string _file;
+};
+
+}  // namespace
+
+GameSettingsResult ParseGameSettings(std::string_view file, std::string_view text) {
+    return SettingsReader(file).Read(text);
+}
+
+GameSettingsResult LoadGameSettings(const std::filesystem::path& dataDir) {
+    const std::filesystem::path path = dataDir / GameSettingsFile;
+    const std::string file = path.generic_string();
+    if (const auto text = Engine::ReadAuthoredFile(path)) return ParseGameSettings(file, *text);
+    return {std::nullopt, file + ": cannot be read (is it there?)"};
+}
+
+}  // namespace Tavrix::Game

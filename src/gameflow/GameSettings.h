@@ -1,0 +1,52 @@
+#pragma once
+// The game's tunables: lives and rewards, the level size, when the warning and the failed certificate
+// come, where motivational messages appear, and the start-up timing. They are authored in
+// data/settings.json (every value is explained in docs/settings.md) and copied into the managers when
+// the scene is built.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tavrix::Game {
+
+struct GameSettings {
+    // Lives and rewards (lives are whole counts).
+    int32_t lifeDuductPerQuestionSP = 1;    // taken for a wrong single-player answer
+    int32_t rewardForVideoAdLife = 3;       // for watching the life video
+    int32_t rewardForRestartLevel = 5;      // for restarting the level
+    int32_t rewardForReview = 10;           // once, for rating the game
+    int32_t rewardFacebookLike = 5;         // once, for liking the social page
+    int32_t wecomeBackRewardAfterHour = 4;  // hours away, without lives, before the welcome-back bonus
+    int32_t rewardWelcameBack = 5;          // the welcome-back bonus
+    int32_t livesEarnedPerLevel = 2;        // the level-clear claim (twice this when doubled)
+
+    // The single-player run.
+    int32_t noOfQuestionInALevel = 10;
+    int32_t _dontRediculeWarningAfterAttempt = 3;  // wrong answers in a level before the warning
+    int32_t _failCertificateAfterAttempt = 5;      // wrong answers in a level before the failed certificate
+    std::vector<int32_t> _motivitionlMesssageAfterQuestionNo{3, 6, 8};  // positions within a level
+
+    float _splashScreenDuration = 2.0f;  // seconds of real time
+
+    bool operator==(const GameSettings&) const = default;
+};
+
+// The settings file's name in the data folder.
+inline constexpr std::string_view GameSettingsFile = "settings.json";
+
+struct GameSettingsResult {
+    std::optional<GameSettings> settings;  // present exactly when `problem` is empty
+    std::string problem;                   // one line naming the file, the entry and the field
+};
+
+// Reads settings text; `file` names it in the problem. Every field of every entry must be present,
+// known and in range.
+GameSettingsResult ParseGameSettings(std::string_view file, std::string_view text);
+// Reads `dataDir`/settings.json.
+GameSettingsResult LoadGameSettings(const std::filesystem::path& dataDir);
+
+}  // namespace Tavrix::Game

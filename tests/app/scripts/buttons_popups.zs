@@ -1,0 +1,12 @@
+# Buttons that ask first or cannot pay show the popup, which the dump reports.
+# stdout: "heading":"Reset Attempts"
+button ResetAttempts
+expect popup.shown true
+expect popup.text "This will also reset your progress?"
+expect popup.buttons[0] OK
+expect popup.buttons[1] Cancel
+dump
+button WatchVideoLife
+expect popup.heading "Sorry..."
+expect popup.text "Reward currently not available."
+expect popup.buttons[0] OK
