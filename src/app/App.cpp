@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/DemoScene.h"
+#include "app/GameScene.h"
 #include "app/GameDriver.h"
 #include "app/Managers.h"
 #include "app/QuestionPreview.h"
@@ -68,13 +69,13 @@ bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& er
     }
     world.System<Engine::Services>().UseSystemServices(std::move(folder));
     // The game refuses to start on a broken catalogue, and says what is wrong with it.
-    auto loaded = Tavrix::Game::LoadGameCatalogues(ZONKO_DATA_DIR);
+    auto loaded = Tavrix::Game::LoadGameCatalogues(options.contentDir);
     if (!loaded.catalogues) {
         for (const auto& problem : loaded.problems) error += Tavrix::Game::FormatProblem(problem) + "\n";
         error += "zonko: the question catalogues have problems (see above); run zonko --check-catalogues";
         return false;
     }
-    auto settings = Tavrix::Game::LoadGameSettings(ZONKO_DATA_DIR);
+    auto settings = Tavrix::Game::LoadGameSettings(options.contentDir);
     if (!settings.settings) {
         error = "zonko: " + settings.problem;
         return false;
@@ -84,6 +85,7 @@ bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& er
         RegisterQuestionPreview(world, loaded.catalogues->Questions, *options.previewQuestion);
     world.System<GameContent>().catalogues = std::move(*loaded.catalogues);
     RegisterDemoScene(world);
+    RegisterGameScene(world);
     RegisterPlayerDump(world);
     RegisterGameDriver(world);
     return true;
@@ -94,8 +96,13 @@ int CheckGameCatalogues(const AppOptions& options, std::ostream& out) {
     return Tavrix::Game::CheckCatalogues(dir, out);
 }
 
+// The window opens on the game; headless play keeps the demo by default so that existing scripts stay
+// valid, and asks for the game with --game.
 std::string FirstScene(const AppOptions& options) {
-    return std::string(options.previewQuestion ? kQuestionPreviewSceneName : kDemoSceneName);
+    if (options.previewQuestion) return std::string(kQuestionPreviewSceneName);
+    if (options.demo) return std::string(kDemoSceneName);
+    if (options.game || !options.headless) return std::string(kGameSceneName);
+    return std::string(kDemoSceneName);
 }
 
 int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err) {
@@ -105,6 +112,8 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
         err << error << '\n';
         return 1;
     }
+    // Links a script opens (the rating page, the social page) are noted, never handed to a browser.
+    world.System<Engine::Services>().SetUrlOpener(std::make_unique<Engine::RecordingUrlOpener>());
     Engine::HeadlessBackend backend(world);
     world.LoadSceneNow(FirstScene(options));
     Engine::ScriptRunner runner(backend, out, err);

@@ -14,7 +14,8 @@ namespace Zonko {
 // scene. False and a one-line `error` when the data folder cannot be used.
 bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& error);
 
-// The scene play starts in: the demo, or the question preview when one was asked for.
+// The scene play starts in: the question preview when one was asked for, else the demo or the game
+// (--demo / --game; without either the window plays the game and headless play the demo).
 std::string FirstScene(const AppOptions& options);
 
 // Plays `options.script` headless; the script's exit code (see ScriptRunner.h), 1 when set-up failed.

@@ -17,6 +17,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     auto* headless = app.add_flag("--headless", options.headless, "Play without a window (needs --script)");
     auto* script = app.add_option("--script", options.script, "Commands to play, one per line ('-': standard input)");
     app.add_option("--data-dir", dataDir, "Folder of the save file (default: $XDG_DATA_HOME/zonko)");
+    std::string contentDir;
+    app.add_option("--content-dir", contentDir,
+                   "Folder of questions/*.json and settings.json to play (default: the game's data folder)");
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random source");
     auto* screenshot = app.add_option("--screenshot", options.screenshotPath, "Save a PNG of the window and quit");
     auto* after = app.add_option("--after", options.screenshotAfterSeconds, "Seconds of play before the screenshot")
@@ -25,6 +28,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     auto* preview = app.add_option("--preview-question", previewQuestion,
                                    "Show question N (from 0) of the single-player catalogue and judge a tap")
                         ->check(CLI::NonNegativeNumber);
+    auto* demo = app.add_flag("--demo", options.demo, "Start in the engine demo instead of the game");
+    auto* game = app.add_flag("--game", options.game, "Start in the game (what the window does by default)");
+    demo->excludes(game)->excludes(preview);
+    game->excludes(preview);
     std::string catalogueDir;
     auto* check = app.add_option("--check-catalogues", catalogueDir,
                                  "Validate the question catalogues in DIR (default: the game's) and exit")
@@ -48,6 +55,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     if (*preview) options.previewQuestion = previewQuestion;
     options.checkCatalogues = check->count() > 0;
     options.catalogueDir = catalogueDir;
+    options.contentDir = contentDir.empty() ? std::filesystem::path(ZONKO_DATA_DIR) : std::filesystem::path(contentDir);
     return {std::move(options), 0};
 }
 

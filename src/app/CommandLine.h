@@ -1,13 +1,15 @@
 #pragma once
 // The `zonko` command line.
 //
-//   zonko                                   play in a window
+//   zonko                                   play in a window (the game; --demo: the engine demo)
 //   zonko --screenshot FILE [--after S]     play in a window, save a PNG after S seconds (default 3), quit
-//   zonko --headless --script FILE          play a script of commands with no window ("-": standard input)
+//   zonko --headless --script FILE          play a script of commands with no window ("-": standard input);
+//                                           headless play starts in the demo unless --game is given
 //   zonko --preview-question N              show question N (from 0) of the single-player catalogue
 //   zonko --check-catalogues [DIR]          validate the question catalogues in DIR (default: the game's)
 //   common: --data-dir DIR (the save folder; default $XDG_DATA_HOME/zonko or ~/.local/share/zonko)
 //           --seed N       (the random source; headless play uses a fixed seed unless given one)
+//           --content-dir DIR (the question catalogues and settings.json; default the game's data folder)
 
 #include <cstdint>
 #include <filesystem>
@@ -26,8 +28,11 @@ struct AppOptions {
     std::string screenshotPath;           // window: empty for none
     double screenshotAfterSeconds = 3;
     std::optional<int32_t> previewQuestion;  // show this question of the single-player list instead of the demo
+    bool demo = false;                    // start in the demo scene (the headless default)
+    bool game = false;                    // start in the game scene (the window's default)
     bool checkCatalogues = false;         // validate catalogues and exit
     std::filesystem::path catalogueDir;   // with checkCatalogues: empty for the game's own data folder
+    std::filesystem::path contentDir;     // questions/*.json and settings.json; never empty after parsing
 };
 
 struct ParseResult {

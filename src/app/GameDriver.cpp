@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/EnumUtil.h"
+#include "foundation/NotificationCenter.h"
 #include "gameflow/ButtonScript.h"
 #include "gameflow/GameManager.h"
 #include "platform/headless/DumpProviders.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "playerdata/GameDataManager.h"
+#include "playerdata/SaveFile.h"
 #include "presentation/ScreenManager.h"
 #include "presentation/UIManager.h"
 #include "questions/AnswerButtonHolder.h"
@@ -60,6 +62,45 @@ std::string Answer(std::string_view which, Engine::HeadlessBackend& backend) {
     return fmt::format("answer {}: the question on screen has no {} option", which, wantCorrect ? "correct" : "incorrect");
 }
 
+// VALUE as a script writes it: JSON, else the bare text as a string.
+json ScriptValue(std::string_view text) {
+    json value = json::parse(text, nullptr, false);
+    return value.is_discarded() ? json(std::string(text)) : value;
+}
+
+// "player.KEY VALUE": one key of the save record, read as loading would read it, and shown. It is not
+// saved here: saving stamps lastGoBackTime, which would undo setting an old departure time.
+std::string SetPlayerField(std::string_view argument) {
+    constexpr std::string_view kPrefix = "player.";
+    const size_t space = argument.find(' ');
+    if (!argument.starts_with(kPrefix) || space == std::string_view::npos)
+        return "set needs player.KEY VALUE";
+    const std::string key(argument.substr(kPrefix.size(), space - kPrefix.size()));
+    auto* manager = GameDataManager::Existing();
+    if (!manager || !manager->data) return "set: this scene has no player record";
+    json record = json::parse(SerializeGameData(*manager->data));
+    if (!record.contains(key)) return fmt::format("set: the player record has no key \"{}\"", key);
+    record[key] = ScriptValue(argument.substr(space + 1));
+    GameData changed = *manager->data;
+    if (!ParseGameData(record.dump(), changed).badFields.empty())
+        return fmt::format("set: {} cannot hold {}", key, argument.substr(space + 1));
+    *manager->data = std::move(changed);
+    manager->RefreshUI();
+    return {};
+}
+
+// The ad network's outcome of the video shown last, as it would post it.
+std::string AdOutcome(std::string_view outcome) {
+    static constexpr std::pair<std::string_view, std::string_view> kNotifications[] = {
+        {"success", "AdSuccess"}, {"fail", "AdFail"}, {"cancelled", "AdCancelled"}};
+    for (const auto& [word, notification] : kNotifications) {
+        if (outcome != word) continue;
+        Tavrix::Core::NotificationSystem::NotificationCenter::Me()->PostNotification(nullptr, notification, std::string("AdMob"));
+        return {};
+    }
+    return "ad needs \"success\", \"fail\" or \"cancelled\"";
+}
+
 json ScreenState() {
     auto* screens = ScreenManager::Existing();
     return screens ? json(ToString(screens->currentScreen)) : json(nullptr);
@@ -68,6 +109,14 @@ json ScreenState() {
 json StatusState() {
     auto* session = GameManager::Existing();
     return session ? json(ToString(session->status())) : json(nullptr);
+}
+
+json SessionState() {
+    auto* session = GameManager::Existing();
+    if (!session) return nullptr;
+    return {{"clock", session->timerInt},
+            {"lowOnLifeFor", ToString(session->lowOnLifeFor)},
+            {"welcomeBackBonus", session->willGetWelcomeBackBonus()}};
 }
 
 json ModeState() {
@@ -104,9 +153,13 @@ json TimerState() {
 
 json PopUpState() {
     auto* ui = UIManager::Existing();
-    if (!ui) return {{"shown", false}, {"heading", ""}, {"text", ""}, {"buttons", json::array()}};
+    if (!ui) return {{"shown", false}, {"heading", ""}, {"text", ""}, {"buttons", json::array()}, {"count", 0}};
     const PopUpContent& popUp = ui->popUp();
-    return {{"shown", popUp.shown}, {"heading", popUp.heading}, {"text", popUp.text}, {"buttons", popUp.buttonTexts}};
+    return {{"shown", popUp.shown},
+            {"heading", popUp.heading},
+            {"text", popUp.text},
+            {"buttons", popUp.buttonTexts},
+            {"count", ui->popUpsShown()}};
 }
 
 }  // namespace
@@ -117,9 +170,12 @@ void RegisterGameDriver(Engine::World& world) {
     commands.Register("answer", [](std::string_view argument, Engine::HeadlessBackend& backend) {
         return Answer(argument, backend);
     });
+    commands.Register("set", [](std::string_view argument, Engine::HeadlessBackend&) { return SetPlayerField(argument); });
+    commands.Register("ad", [](std::string_view argument, Engine::HeadlessBackend&) { return AdOutcome(argument); });
     auto& dump = world.System<Engine::DumpProviders>();
     dump.Register("screen", ScreenState);
     dump.Register("status", StatusState);
+    dump.Register("session", SessionState);
     dump.Register("mode", ModeState);
     dump.Register("question", QuestionState);
     dump.Register("timer", TimerState);

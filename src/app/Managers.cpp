@@ -43,7 +43,11 @@ void AddManagers(Engine::World& world) {
         session->ApplySettings(content->settings);
     }
     Add<GameDataManager>(world);
-    Add<ButtonScript>(world);
+    auto* buttons = Add<ButtonScript>(world);
+    if (const auto* content = world.FindSystem<GameContent>()) {
+        buttons->storePageUrl = content->settings.storePageUrl;
+        buttons->socialPageUrl = content->settings.socialPageUrl;
+    }
 }
 
 void RegisterPlayerDump(Engine::World& world) {

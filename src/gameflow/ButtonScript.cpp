@@ -87,9 +87,6 @@ void WatchVideoForLifeCancelled() {
 
 // The rating, social-page and share actions: the session remembers why the player leaves the app (it
 // pays the one-time rewards when the player comes back), then the page or the share sheet opens.
-constexpr std::string_view kStorePage = "https://zonkotest.app/rate";
-constexpr std::string_view kSocialPage = "https://zonkotest.app/like";
-
 void LeaveAppFor(ApplicationResumeFrom reason) {
     if (auto* session = Session()) session->resumeFrom = reason;
 }
@@ -98,14 +95,14 @@ void OpenPage(std::string_view url) {
     if (!Engine::Services::Get().urlOpener().OpenURL(url)) Log::w("ButtonScript::OpenPage => cannot open {0}", url);
 }
 
-void ReviewApp() {
+void ReviewApp(std::string_view storePage) {
     LeaveAppFor(ApplicationResumeFrom::ReviewApp);
-    OpenPage(kStorePage);
+    OpenPage(storePage);
 }
 
-void GoNLikeFBPage() {
+void GoNLikeFBPage(std::string_view socialPage) {
     LeaveAppFor(ApplicationResumeFrom::FBLike);
-    OpenPage(kSocialPage);
+    OpenPage(socialPage);
 }
 
 void ShareRegular() {
@@ -274,7 +271,7 @@ void ButtonScript::Dispatch(ButtonID button) {
             }
             break;
         case ResetAttempts: AskToResetAttempts(); break;
-        case ButtonID::ReviewApp: Tavrix::Game::ReviewApp(); break;
+        case ButtonID::ReviewApp: Tavrix::Game::ReviewApp(storePageUrl); break;
         case Share: ShareRegular(); break;
         case Home: GoHome(); break;
         case Play: OpenGameplay(); break;
@@ -359,7 +356,7 @@ void ButtonScript::Dispatch(ButtonID button) {
         case ResumeFromLevelClear:
             if (ui) ui->ShowMokyeLevelAnimation();
             break;
-        case FBLike: GoNLikeFBPage(); break;
+        case FBLike: GoNLikeFBPage(socialPageUrl); break;
         case FindNewFromMultiplayer: FindNewOpponent(); break;
         // Handled by their own components, or retired.
         case HighScoreBack:

@@ -43,6 +43,17 @@ constexpr std::string_view kMotivationalField = "motivitionlMesssageAfterQuestio
 constexpr std::string_view kSplashField = "splashScreenDuration";
 constexpr float kLongestSplash = 10;
 
+struct LinkField {
+    std::string_view name;
+    std::string GameSettings::*member;
+};
+constexpr LinkField kLinkFields[] = {
+    {"storePageUrl", &GameSettings::storePageUrl},
+    {"socialPageUrl", &GameSettings::socialPageUrl},
+};
+// The pages are handed to the system's browser, so only a web address is accepted, never a file or a command.
+constexpr std::string_view kLinkScheme = "https://";
+
 class SettingsReader {
 public:
     explicit SettingsReader(std::string_view file) : _file(file) {}
@@ -67,16 +78,30 @@ public:
         if (!splash.is_number() || !(splash.get<double>() >= 0 && splash.get<double>() <= kLongestSplash))
             return Fail("startup", kSplashField, fmt::format("must be a number of seconds from 0 to {}", kLongestSplash));
         settings._splashScreenDuration = splash.get<float>();
+        for (const auto& field : kLinkFields) {
+            const json& link = root["links"][std::string(field.name)];
+            if (!link.is_string() || !IsWebAddress(link.get<std::string>()))
+                return Fail("links", field.name, fmt::format("must be a web address starting with {}", kLinkScheme));
+            settings.*field.member = link.get<std::string>();
+        }
         return {settings, {}};
     }
 
 private:
+    static bool IsWebAddress(std::string_view text) {
+        if (!text.starts_with(kLinkScheme) || text.size() == kLinkScheme.size()) return false;
+        for (const char c : text)
+            if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+        return true;
+    }
+
     // Every entry and field present, nothing unknown (a misspelt name would silently keep a default).
     std::string CheckNames(const json& root) {
         std::map<std::string, std::set<std::string>, std::less<>> expected;
         for (const auto& field : kIntFields) expected[std::string(field.entry)].insert(std::string(field.name));
         expected["levels"].insert(std::string(kMotivationalField));
         expected["startup"].insert(std::string(kSplashField));
+        for (const auto& field : kLinkFields) expected["links"].insert(std::string(field.name));
         for (const auto& [entry, value] : root.items())
             if (!expected.contains(entry)) return Line(entry, {}, "is not a settings entry");
         for (const auto& [entry, fields] : expected) {

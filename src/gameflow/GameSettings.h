@@ -32,6 +32,10 @@ struct GameSettings {
 
     float _splashScreenDuration = 2.0f;  // seconds of real time
 
+    // The pages the rating and social-page buttons open (https only).
+    std::string storePageUrl = "https://zonkotest.app/rate";
+    std::string socialPageUrl = "https://zonkotest.app/like";
+
     bool operator==(const GameSettings&) const = default;
 };
 

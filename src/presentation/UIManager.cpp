@@ -1,9 +1,11 @@
 #include "presentation/UIManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "foundation/EnumUtil.h"
 #include "gameflow/GameManager.h"
+#include "playerdata/GameDataManager.h"
 #include "questions/AnswerButtonHolder.h"
 #include "questions/CatalogueRules.h"
 #include "questions/QuestionPanel.h"
@@ -13,14 +15,25 @@
 
 namespace Tavrix::Game {
 
-// The HUD, menus and labels that mirror these values are laid out by the screens; until a screen binds
-// a label there is nothing to redraw.
+// The menus and labels that mirror these values are laid out by the screens; until a screen binds a
+// label there is nothing to redraw.
 void UIManager::ResetDataChanged(bool) {}
 void UIManager::GameModeChanged() {}
 void UIManager::RemainingLevelsChanged() {}
 void UIManager::OverallAttemptsChanged() {}
-void UIManager::LivesChanged() {}
-void UIManager::ScoreChanged() {}
+void UIManager::LivesChanged() {
+    auto* data = GameDataManager::Existing();
+    if (!data || !data->data) return;
+    for (const auto& label : _liveText)
+        if (label) label->text = std::to_string(data->totalLives());
+}
+
+void UIManager::ScoreChanged() {
+    auto* data = GameDataManager::Existing();
+    if (!data || !data->data) return;
+    for (const auto& label : _scoreTexts)
+        if (label) label->text = "Score: " + std::to_string(data->score());
+}
 void UIManager::MusicStateChanged() {}
 void UIManager::SFXStateChanged() {}
 void UIManager::TestModetateChanged() {}

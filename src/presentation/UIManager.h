@@ -25,6 +25,13 @@ struct QuestionUIInfo;
 namespace Tavrix::Game::Multiplayer {
 enum class MultiplayerMode : int32_t;
 }
+namespace Tavrix::Game::Utility::Ad {
+enum class RewardAdType : int32_t;
+}
+namespace Engine {
+class Button;
+class Image;
+}
 
 namespace Tavrix::Game {
 
@@ -84,6 +91,9 @@ public:
     virtual void LocalPushStateChanged();
     // Refreshes every player-name label from the record.
     virtual void SetPlayerID();
+    // The labels the listeners fill (scene-bound; unset entries are skipped).
+    std::vector<Engine::Ref<Engine::Text>> _liveText;    // the number of lives, in decimal
+    std::vector<Engine::Ref<Engine::Text>> _scoreTexts;  // "Score: " and the score
 
     // Answer feedback the question engine asks for.
     // The answer button tapped last; set by the button itself when tapped.
@@ -97,6 +107,7 @@ public:
 
     // The question header and the question panels.
     Engine::Ref<Engine::Text> questionText;  // the question's text on the gameplay screen
+    Engine::Ref<Engine::Text> _questionNo;   // "Q-" and the question number
     Engine::Ref<UI_Timer> _uiTimer;          // the per-question countdown
     // The panel registry (scene data): the first entry of a pattern shows its questions.
     std::vector<UIPanelHolder> QuestionUIPanels;
@@ -171,6 +182,8 @@ public:
     virtual void YesPressed();
     virtual void NoPressed();
     const PopUpContent& popUp() const { return _popUp; }
+    // How many popups were shown since the scene began (each ShowPopUp counts, replaced or not).
+    int popUpsShown() const { return _popUpsShown; }
 
     // The player left two-player play on purpose (not a lost connection).
     bool pressedBackFromMultiplayer = false;
@@ -180,8 +193,23 @@ public:
     // The settings panel that slides over the screen beneath.
     Engine::Ref<Engine::GameObject> _settingsPanel;
 
+    // The fail screen's mocking line, picked at random from _funnyLines each time the screen opens.
+    Engine::Ref<Engine::Text> _funnyLineText;
+    std::vector<std::string> _funnyLines = DefaultFunnyLines();
+    static std::vector<std::string> DefaultFunnyLines();
     // How the fail screen's option now on screen (skip, or don't-ridicule) is paid.
     VideoLifeBaseReward moveWithLifeOrVideo = VideoLifeBaseReward::None;
+    // The paid options of the fail screen and of the ridicule warning, and their enabled / disabled tint.
+    Engine::Ref<Engine::Button> _failQueScreenSkipBtn;
+    Engine::Ref<Engine::Image> _failQueScreenSkipImage;
+    Engine::Ref<Engine::Button> _dontRediculeBtn;
+    Engine::Ref<Engine::Image> _dontRediculeBtnImage;
+    Engine::Color _activeImageColor{1, 1, 1, 1};
+    Engine::Color _deactiveImageColor{0.6f, 0.6f, 0.6f, 1};
+    // How a paid option can be paid now: Video when a video for `adType` is ready, else Life when the
+    // player has a life, else None (the button is disabled and tinted).
+    VideoLifeBaseReward CheckVideoLifeBased2xSkipReward(Engine::Button* button, Engine::Image* buttonImage,
+                                                        Utility::Ad::RewardAdType adType);
     // The fail screens' paid options and their outcomes.
     virtual void DontRediculeWithLife();
     virtual void DontRediculeMe();
@@ -206,6 +234,7 @@ public:
 
 private:
     PopUpContent _popUp;
+    int _popUpsShown = 0;
     bool _isFreeLifeVideoAd = false;
 };
 

@@ -1,10 +1,17 @@
 // The popup and the screen-layer steps the button dispatch calls.
 
 #include "foundation/Log.h"
+#include "platform/Random.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "playerdata/GameDataManager.h"
 #include "platform/tween/TweenSystem.h"
+#include "gameflow/GameManager.h"
 #include "presentation/ScreenManager.h"
+#include "presentation/ZUvur.h"
 #include "presentation/SoundController.h"
 #include "presentation/UIManager.h"
+#include "services/AdsZIR.h"
 
 namespace Tavrix::Game {
 
@@ -39,6 +46,7 @@ void UIManager::ShowPopUp(const std::string& popupText, const std::vector<std::s
                           std::function<void()> OnYesPressed, std::function<void()> OnNoPressed,
                           const std::string& Heading) {
     Engine::Tweens::Kill("UIManager.PopUpHide");
+    ++_popUpsShown;
     _popUp = {true,
               Heading,
               popupText,
@@ -67,11 +75,37 @@ void UIManager::NoPressed() {
     if (auto callback = _popUp.onNoPressed) callback();
 }
 
-// The fail screens, the level-clear sequence, the achievement popup and the two-player screens are laid
+void UIManager::DontRediculeWithLife() {
+    if (auto* session = GameManager::Existing()) session->AddDeductCurrency(Currency::Life, AddDeductAction::Deduct, 1);
+    Engine::Ref<UIManager> self(this);
+    KorvuLib::ZUvur::INSTANCE().WaitForSecondsAndCall(0.75f, [self] {
+        if (self) self->DontRediculeMe();
+    });
+}
+
+void UIManager::DontRediculeMe() {
+    auto* screens = ScreenManager::Existing();
+    if (screens) {
+        screens->EnableTransitionEffect();
+        screens->HideAllScreens();
+    }
+    if (auto* data = GameDataManager::Existing(); data && data->data) {
+        data->questionAttempt(0);
+        data->numberOfAttemptsInThisLevel(0);
+    }
+    if (auto* session = GameManager::Existing()) {
+        session->ResumeAfterFailOrRidicule();
+        session->personalTimeScale = 1;
+    }
+}
+
+void UIManager::ResetupFailScreeenSkipButton() {
+    moveWithLifeOrVideo = CheckVideoLifeBased2xSkipReward(_failQueScreenSkipBtn.get(), _failQueScreenSkipImage.get(),
+                                                          Utility::Ad::RewardAdType::RewardSkipQuestion);
+}
+
+// The level-clear sequence, the achievement popup and the two-player screens are laid
 // out by their own screens; until one is built there is nothing on screen for these steps to change.
-void UIManager::DontRediculeWithLife() {}
-void UIManager::DontRediculeMe() {}
-void UIManager::ResetupFailScreeenSkipButton() {}
 void UIManager::LevelClearClaim() {}
 void UIManager::LevelClearClaim2x() {}
 void UIManager::ShowMokyeLevelAnimation() {}
@@ -89,8 +123,42 @@ void UIManager::HideQuestionFailed() {
 void UIManager::ShowQuestionFailed() {
     auto* screens = ScreenManager::Existing();
     if (!screens) return;
+    screens->HideAllScreens();
     screens->currentScreen = ScreensEnum::QuestionFailed;
+    moveWithLifeOrVideo = CheckVideoLifeBased2xSkipReward(_failQueScreenSkipBtn.get(), _failQueScreenSkipImage.get(),
+                                                          Utility::Ad::RewardAdType::RewardSkipQuestion);
+    if (auto* line = _funnyLineText.get(); line && !_funnyLines.empty())
+        line->text = _funnyLines[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(_funnyLines.size())))];
     if (auto* screen = screens->GetScreenByType(ScreensEnum::QuestionFailed)) screen->SetActive(true);
+}
+
+VideoLifeBaseReward UIManager::CheckVideoLifeBased2xSkipReward(Engine::Button* button, Engine::Image* buttonImage,
+                                                              Utility::Ad::RewardAdType adType) {
+    if (buttonImage) buttonImage->color = _activeImageColor;
+    auto* ads = Utility::Ad::AdsZIR::Existing();
+    const bool videoReady = ads && ads->IsAdAvailable(Tavrix::Core::Extension::EnumUtil::ToString(adType));
+    auto* data = GameDataManager::Existing();
+    const bool hasLife = data && data->data && data->totalLives() > 0;
+    if (button) button->interactable = videoReady || hasLife;
+    if (videoReady) return VideoLifeBaseReward::Video;
+    if (hasLife) return VideoLifeBaseReward::Life;
+    if (buttonImage) buttonImage->color = _deactiveImageColor;
+    return VideoLifeBaseReward::None;
+}
+
+std::vector<std::string> UIManager::DefaultFunnyLines() {
+    return {
+        "I know morons exist everywhere!",
+        "I am not surprised you failed",
+        "When are you going to pass?",
+        "You need a brain pill",
+        "You have been fooled!",
+        "That was so easy!",
+        "Need a coffee?",
+        "tricked... eh?",
+        "My grandma answered that",
+        "Really? You chose that?",
+    };
 }
 
 }  // namespace Tavrix::Game

@@ -2,11 +2,16 @@
 // label and the level-clear animations are drawn by their own screens; here are the decisions the
 // session relies on: which fail view opens and that the failed certificate is remembered per level.
 
+#include <string>
+
+#include "gameflow/GameManager.h"
 #include "playerdata/GameDataManager.h"
 #include "presentation/ScreenManager.h"
 #include "presentation/UIManager.h"
 #include "questions/UI_Base.h"
+#include "questions/CatalogueRules.h"
 #include "questions/UI_Timer.h"
+#include "services/AdsZIR.h"
 #include "services/UAnalytics.h"
 
 namespace Tavrix::Game {
@@ -17,11 +22,33 @@ void GoTo(ScreensEnum screen) {
     if (auto* screens = ScreenManager::Existing()) screens->SetANewScreen(screen);
 }
 
+// The number the header shows: the position in the test list in test mode, else in the player's list.
+int32_t QuestionNumber(const GameManager& session) {
+    auto* data = GameDataManager::Existing();
+    if (session.isTestingMode && data && data->data) return data->currentTestQuestion() + 1;
+    return session.currentQuestionIndex + 1;
+}
+
 }  // namespace
 
 void UIManager::ShowIntroScreen(const std::string&, int, bool, bool) {}
 void UIManager::HideIntro() {}
-void UIManager::ShowGameplay(bool) {}
+void UIManager::ShowGameplay(bool isReset) {
+    if (auto* panel = _currentQuestionPanel.get(); panel && isReset) panel->Reset();
+    auto* session = GameManager::Existing();
+    const BaseQuestion* question = session ? session->GetCurrentQuestion(false) : nullptr;
+    if (!question) return;
+    if (auto* number = _questionNo.get()) number->text = "Q-" + std::to_string(QuestionNumber(*session));
+    if (auto* label = questionText.get()) label->text = question->Question;
+    if (isSecondaryQuestionShown) ShowSecondaryQuestion();
+    auto* timer = _uiTimer.get();
+    if (!timer) return;
+    timer->gameObject().SetActive(question->HasTimerValue);
+    if (question->HasTimerValue) {
+        timer->SetTimer(RoundedSeconds(question->TimeForQuestion));
+        timer->SetTime(RoundedSeconds(question->TimeForQuestion));
+    }
+}
 
 void UIManager::QuestionAnswered() {
     if (auto* panel = _currentQuestionPanel.get()) panel->QuestionAnswered();
@@ -43,6 +70,8 @@ void UIManager::AnsweredWrong() {
 
 void UIManager::ShowWarning() {
     HideQuestionPanel();
+    moveWithLifeOrVideo = CheckVideoLifeBased2xSkipReward(_dontRediculeBtn.get(), _dontRediculeBtnImage.get(),
+                                                          Utility::Ad::RewardAdType::RewardDontRediculeMe);
     GoTo(ScreensEnum::RidiculeWarning);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -139,7 +140,6 @@ TEST(App, WithoutADisplayTheWindowCommandSaysSoOnOneLine) {
     EXPECT_TRUE(run.out.empty());
 }
 
-}  // namespace
 
 TEST(App, TheCatalogueCheckSummarisesAndFailsOnAnyProblem) {
     const RunResult shipped = RunZonko({"--check-catalogues"});
@@ -172,3 +172,24 @@ TEST(App, TheQuestionPreviewJudgesATap) {
         EXPECT_EQ(tapped.exitCode, 0) << label << ": " << tapped.err;
     }
 }
+
+TEST(App, TheContentDirOptionChoosesTheCataloguesAndSettingsPlayed) {
+    TempFolder scripts, data;
+    const auto dumpOnce = WriteScript(scripts, "wait 2\ndump\n");
+    const auto run = [&](const std::string& contentDir) {
+        return RunZonko({"--headless", "--preview-question", "0", "--content-dir", contentDir, "--data-dir",
+                         data.path().string(), "--script", dumpOnce.string()});
+    };
+    const RunResult fixture = run(ZONKO_FIXTURES_DIR "/content");
+    ASSERT_EQ(fixture.exitCode, 0) << fixture.err;
+    std::vector<std::string> labels;
+    const auto dump = nlohmann::json::parse(fixture.out);
+    for (const auto& tappable : dump["tappables"]) labels.push_back(tappable["label"]);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "apple"), labels.end()) << fixture.out;
+
+    const RunResult empty = run(data.path().string());  // a folder without questions/
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_NE(empty.err.find("question catalogues have problems"), std::string::npos) << empty.err;
+}
+
+}  // namespace

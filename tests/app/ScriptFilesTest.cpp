@@ -1,5 +1,5 @@
-// Plays every script of tests/app/scripts against the demo scene, the way `zonko --headless` does,
-// and checks the exit code and output each one declares in its header.
+// Plays every script of tests/app/scripts (and its subfolders) the way `zonko --headless` does, with the
+// options its "# args:" header adds, and checks the exit code and output each one declares.
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kScripts = fs::path(ZONKO_SOURCE_DIR) / "tests/app/scripts";
+const fs::path kSource = ZONKO_SOURCE_DIR;
+const fs::path kScripts = kSource / "tests/app/scripts";
 
 struct Declared {
     int exitCode = 0;
+    std::vector<std::string> args;  // paths among them already made absolute
     std::vector<std::string> stderrParts;
     std::vector<std::string> stdoutParts;
 };
 
-// Reads the "# exit:", "# stderr:" and "# stdout:" header lines.
+// An option's value that names something under the repository root, as the scripts write paths.
+std::string FromSourceRoot(const std::string& arg) {
+    if (arg.starts_with("-") || !fs::exists(kSource / arg)) return arg;
+    return (kSource / arg).string();
+}
+
+void AddArgs(const std::string& line, std::vector<std::string>& args) {
+    std::istringstream words(line);
+    for (std::string word; words >> word;) args.push_back(FromSourceRoot(word));
+}
+
+// Reads the "# exit:", "# stderr:", "# stdout:" and "# args:" header lines.
 Declared ReadDeclarations(const fs::path& script) {
     Declared declared;
     std::ifstream in(script);
@@ -36,14 +49,15 @@ Declared ReadDeclarations(const fs::path& script) {
         if (line.rfind("# exit: ", 0) == 0) declared.exitCode = std::stoi(valueOf("# exit: "));
         else if (line.rfind("# stderr: ", 0) == 0) declared.stderrParts.push_back(valueOf("# stderr: "));
         else if (line.rfind("# stdout: ", 0) == 0) declared.stdoutParts.push_back(valueOf("# stdout: "));
+        else if (line.rfind("# args: ", 0) == 0) AddArgs(valueOf("# args: "), declared.args);
     }
     return declared;
 }
 
 std::vector<std::string> ScriptNames() {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(kScripts))
-        if (entry.path().extension() == ".zs") names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::recursive_directory_iterator(kScripts))
+        if (entry.path().extension() == ".zs") names.push_back(fs::relative(entry.path(), kScripts).generic_string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -55,8 +69,10 @@ TEST_P(ScriptFile, EndsAsItsHeaderDeclares) {
     const fs::path script = kScripts / GetParam();
     const Declared declared = ReadDeclarations(script);
     std::ostringstream out, err;
-    const int exitCode = Zonko::RunApp(
-        {"zonko", "--headless", "--data-dir", data.path().string(), "--script", script.string()}, out, err);
+    std::vector<std::string> args{"zonko", "--headless", "--data-dir", data.path().string()};
+    args.insert(args.end(), declared.args.begin(), declared.args.end());
+    args.insert(args.end(), {"--script", script.string()});
+    const int exitCode = Zonko::RunApp(args, out, err);
     EXPECT_EQ(exitCode, declared.exitCode) << "stderr:\n" << err.str();
     for (const auto& part : declared.stderrParts) EXPECT_NE(err.str().find(part), std::string::npos) << part << "\nin:\n" << err.str();
     for (const auto& part : declared.stdoutParts) EXPECT_NE(out.str().find(part), std::string::npos) << part;
@@ -64,7 +80,7 @@ TEST_P(ScriptFile, EndsAsItsHeaderDeclares) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFile, ::testing::ValuesIn(ScriptNames()),
                          [](const ::testing::TestParamInfo<std::string>& script) {
-                             std::string name = fs::path(script.param).stem().string();
+                             std::string name = fs::path(script.param).replace_extension().generic_string();
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;

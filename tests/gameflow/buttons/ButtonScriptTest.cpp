@@ -127,6 +127,7 @@ protected:
         session = world.CreateGameObject("Session", scene)->AddComponent<GameManager>();
         record = world.CreateGameObject("Data", scene)->AddComponent<GameDataManager>();
         buttons = world.CreateGameObject("Buttons", scene)->AddComponent<ButtonScript>();
+        buttons->storePageUrl = "https://example.org/rate";
         world.RunFrame(kStep);
         log.calls.clear();
     }
@@ -377,7 +378,7 @@ TEST_F(Buttons, TheRatingRewardPaysOnceHoweverOftenThePlayerComesBackFromTheStor
     EXPECT_TRUE(record->isRewardFromReviewReceived());
     EXPECT_EQ(record->totalLives(), lives + session->_rewardForReview);
     const auto& opened = static_cast<Engine::RecordingUrlOpener&>(Engine::Services::Get().urlOpener()).opened;
-    EXPECT_EQ(opened.size(), 2u);  // the store page, each time
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/rate", "https://example.org/rate"}));
 }
 
 TEST_F(Buttons, TheResetConfirmationResetsProgressOnOkOnly) {

@@ -21,7 +21,8 @@ Json ValidFile() {
                 "rewardWelcameBack": 7, "livesEarnedPerLevel": 1},
       "levels": {"noOfQuestionInALevel": 8, "dontRediculeWarningAfterAttempt": 2,
                  "failCertificateAfterAttempt": 4, "motivitionlMesssageAfterQuestionNo": [2, 5]},
-      "startup": {"splashScreenDuration": 1.5}
+      "startup": {"splashScreenDuration": 1.5},
+      "links": {"storePageUrl": "https://example.org/rate", "socialPageUrl": "https://example.org/like"}
     })");
 }
 
@@ -42,6 +43,8 @@ TEST(GameSettingsFile, EveryFieldReachesTheSettings) {
     EXPECT_EQ(s._failCertificateAfterAttempt, 4);
     EXPECT_EQ(s._motivitionlMesssageAfterQuestionNo, (std::vector<int32_t>{2, 5}));
     EXPECT_FLOAT_EQ(s._splashScreenDuration, 1.5f);
+    EXPECT_EQ(s.storePageUrl, "https://example.org/rate");
+    EXPECT_EQ(s.socialPageUrl, "https://example.org/like");
 }
 
 TEST(GameSettingsFile, TheShippedFileIsValidAndHoldsTheDocumentedValues) {
@@ -100,7 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "positions from 1 to 7"},
         BadFile{"NegativeSplash", [](Json& f) { f["startup"]["splashScreenDuration"] = -1; },
                 "data/settings.json: entry startup: field splashScreenDuration: must be a number of seconds from 0 to "
-                "10"}),
+                "10"},
+        // The pages go to the system's browser: nothing but a web address may reach it.
+        BadFile{"LinkToAFile", [](Json& f) { f["links"]["storePageUrl"] = "file:///etc/passwd"; },
+                "data/settings.json: entry links: field storePageUrl: must be a web address starting with https://"},
+        BadFile{"LinkWithAnOption", [](Json& f) { f["links"]["socialPageUrl"] = "https://x.org --new-window"; },
+                "data/settings.json: entry links: field socialPageUrl: must be a web address starting with https://"}),
     [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

@@ -1,0 +1,76 @@
+#pragma once
+// The screens' shared look: the palette, rounded panels with a soft shadow, bold labels, emoji pictures
+// and the buttons that press a ButtonID through the central dispatch.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "gameflow/ButtonID.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/World.h"
+#include "platform/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Tavrix::Game::Scene::Look {
+
+inline constexpr Engine::Color kInk = Engine::Color::FromBytes(58, 44, 84);
+inline constexpr Engine::Color kPlate = Engine::Color::FromBytes(255, 253, 247);
+inline constexpr Engine::Color kShadow = Engine::Color::FromBytes(40, 30, 70, 46);
+inline constexpr Engine::Color kShade = Engine::Color::FromBytes(30, 20, 60, 150);
+inline constexpr Engine::Color kSplash = Engine::Color::FromBytes(255, 202, 40);
+inline constexpr Engine::Color kOrange = Engine::Color::FromBytes(255, 112, 67);
+inline constexpr Engine::Color kGreen = Engine::Color::FromBytes(67, 160, 71);
+inline constexpr Engine::Color kRed = Engine::Color::FromBytes(229, 57, 53);
+inline constexpr Engine::Color kBlue = Engine::Color::FromBytes(92, 107, 192);
+inline constexpr Engine::Color kPurple = Engine::Color::FromBytes(142, 68, 173);
+inline constexpr Engine::Color kTeal = Engine::Color::FromBytes(38, 166, 154);
+inline constexpr Engine::Color kBrown = Engine::Color::FromBytes(141, 110, 99);
+
+// The emoji pictures the screens use, registered under these names by RegisterScreenSprites.
+inline constexpr std::string_view kMonkeySprite = "screens.monkey";
+inline constexpr std::string_view kSeeNoEvilSprite = "screens.see-no-evil";
+inline constexpr std::string_view kHeartSprite = "screens.heart";
+inline constexpr std::string_view kStarSprite = "screens.star";
+inline constexpr std::string_view kBananaSprite = "screens.banana";
+
+// Presses `id` through ButtonScript when its button is clicked. Each time it is shown it switches its
+// button off (through a canvas group, so the button's own interactable flag stays with whoever pays
+// for the option) when the dispatch has no manager for `id` in the scene (ButtonScript::IsAvailable).
+class DispatchButton final : public Engine::Component {
+public:
+    ButtonID id = ButtonID::Regular;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+};
+
+// Registers the screens' emoji pictures with the world's sprite registry.
+void RegisterScreenSprites(Engine::World& world);
+
+// A solid panel (no taps) of `color` with rounded corners of `cornerRadius` canvas units.
+Engine::Image* AddSolid(Engine::World& world, Engine::GameObject* parent, std::string name, Engine::Color color,
+                        float cornerRadius);
+// A rounded plate with a shadow just below it, placed at `position` from `anchor`; returns the plate.
+Engine::Image* AddCard(Engine::World& world, Engine::GameObject* parent, std::string name, Engine::Vector2 anchor,
+                       Engine::Vector2 size, Engine::Vector2 position, Engine::Color color = kPlate);
+// A bold label of `fontSize` canvas units.
+Engine::Text* AddText(Engine::World& world, Engine::GameObject* parent, std::string name, std::string text,
+                      float fontSize, Engine::Color color = kInk);
+// A picture from the sprite registry, `size` canvas units, aspect kept, not taking taps.
+Engine::Image* AddPicture(Engine::World& world, Engine::GameObject* parent, std::string name, std::string_view sprite,
+                          Engine::Vector2 size);
+// A rounded button with a white "Label" and a DispatchButton for `id`.
+Engine::Button* AddDispatchButton(Engine::World& world, Engine::GameObject* parent, std::string name,
+                                  std::string label, Engine::Color color, ButtonID id, Engine::Vector2 size,
+                                  float fontSize = 76);
+// A rounded button with a white "Label" that runs `onClick`.
+Engine::Button* AddActionButton(Engine::World& world, Engine::GameObject* parent, std::string name, std::string label,
+                                Engine::Color color, Engine::Vector2 size, std::function<void()> onClick,
+                                float fontSize = 76);
+
+}  // namespace Tavrix::Game::Scene::Look

@@ -1,0 +1,230 @@
+// The game scene played headless the way a player plays it: the splash hands over to the main menu, the
+// test button starts the first question, a wrong answer opens the fail screen and costs a life on the
+// HUD, and the fail screen's buttons lead back into play.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/App.h"
+#include "app/GameScene.h"
+#include "app/TempFolder.h"
+#include "gameflow/ButtonScript.h"
+#include "gameflow/GameManager.h"
+#include "platform/World.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "playerdata/GameDataManager.h"
+#include "presentation/ScreenManager.h"
+#include "presentation/UIManager.h"
+
+namespace {
+
+using Tavrix::Game::ButtonID;
+using Tavrix::Game::GameDataManager;
+using Tavrix::Game::GameManager;
+using Tavrix::Game::GameStatus;
+using Tavrix::Game::ScreenManager;
+using Tavrix::Game::ScreensEnum;
+using Tavrix::Game::UIManager;
+
+class GameScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::ostringstream out, err;
+        const auto parsed = Zonko::ParseCommandLine(
+            {"zonko", "--headless", "--game", "--data-dir", data.path().string(), "--script", "-"}, out, err);
+        ASSERT_TRUE(parsed.options) << err.str();
+        std::string error;
+        ASSERT_TRUE(Zonko::SetUpWorld(world, *parsed.options, error)) << error;
+        backend = std::make_unique<Engine::HeadlessBackend>(world);
+        world.LoadSceneNow(std::string(Zonko::kGameSceneName));
+    }
+
+    // Plays driver commands (see the driver section of the README); fails the test on a bad line.
+    void Play(const std::string& commands) {
+        std::ostringstream out, err;
+        std::istringstream script(commands);
+        Engine::ScriptRunner runner(*backend, out, err);
+        ASSERT_EQ(runner.Run(script, "test"), 0) << err.str();
+    }
+
+    void PastTheSplash() { backend->Wait(GameManager::Me()->_splashScreenDuration + 0.5); }
+    void StartTheTest() {
+        PastTheSplash();
+        Play("tap Base/MainMenu/Buttons/TakeTest\nwait 1\n");
+    }
+    void FailTheQuestion() { Play("answer wrong\nwait 3\n"); }
+
+    bool Shown(const char* path) const {
+        const auto* object = world.Find(path);
+        return object && object->activeInHierarchy();
+    }
+    std::string TextAt(const char* path) const {
+        const auto* object = world.Find(path);
+        const auto* label = object ? object->GetComponent<Engine::Text>() : nullptr;
+        return label ? label->text : "<no label at " + std::string(path) + ">";
+    }
+    ScreensEnum screen() const { return ScreenManager::Me()->currentScreen; }
+    int lives() const { return GameDataManager::Me()->totalLives(); }
+
+    TempFolder data;
+    Engine::World world;
+    std::unique_ptr<Engine::HeadlessBackend> backend;
+};
+
+TEST_F(GameScreens, TheSplashHandsOverToTheMainMenuWithTheRecordOnTheHud) {
+    backend->RunFrames(2);
+    EXPECT_TRUE(Shown("Splash"));
+    EXPECT_FALSE(Shown("Base"));
+    PastTheSplash();
+    EXPECT_FALSE(Shown("Splash"));
+    EXPECT_TRUE(Shown("Base/MainMenu"));
+    EXPECT_FALSE(Shown("Base/GamePlay"));
+    EXPECT_EQ(screen(), ScreensEnum::MainMenu);
+    EXPECT_EQ(TextAt("Base/Hud/Lives/Text"), std::to_string(lives()));
+    EXPECT_EQ(TextAt("Base/Hud/Score/Text"), "Score: 0");
+    EXPECT_FALSE(Shown("Base/MainMenu/Resume")) << "a new player has nothing to resume";
+}
+
+TEST_F(GameScreens, MenuButtonsWithoutTheirManagersAreDisabledNotMissing) {
+    PastTheSplash();
+    const std::pair<const char*, ButtonID> buttons[] = {
+        {"Base/MainMenu/Buttons/TakeTest", ButtonID::Regular},
+        {"Base/MainMenu/Buttons/TwoPlayer", ButtonID::Multiplayer},
+        {"Base/MainMenu/Buttons/Leaderboard", ButtonID::HighScore},
+        {"Base/MainMenu/Buttons/Share", ButtonID::Share},
+    };
+    for (const auto& [path, id] : buttons) {
+        const auto* object = world.Find(path);
+        ASSERT_TRUE(object && object->activeInHierarchy()) << path;
+        EXPECT_EQ(object->GetComponent<Engine::Button>()->IsInteractable(), Tavrix::Game::ButtonScript::IsAvailable(id))
+            << path;
+    }
+    EXPECT_TRUE(world.Find("Base/MainMenu/Buttons/TakeTest")->GetComponent<Engine::Button>()->IsInteractable());
+    EXPECT_FALSE(world.Find("Base/MainMenu/Buttons/TwoPlayer")->GetComponent<Engine::Button>()->IsInteractable());
+    // A tap on a disabled button changes nothing.
+    Play("tap Base/MainMenu/Buttons/TwoPlayer\n");
+    EXPECT_EQ(screen(), ScreensEnum::MainMenu);
+}
+
+TEST_F(GameScreens, TheTestButtonShowsTheFirstQuestionWithItsHeader) {
+    StartTheTest();
+    EXPECT_EQ(screen(), ScreensEnum::GamePlay);
+    EXPECT_EQ(GameManager::Me()->status(), GameStatus::InSession);
+    EXPECT_TRUE(Shown("Base/GamePlay"));
+    EXPECT_FALSE(Shown("Base/MainMenu"));
+    EXPECT_EQ(TextAt("Base/GamePlay/Header/NumberPill/Number"), "Q-1");
+    EXPECT_EQ(TextAt("Base/GamePlay/Header/Question"), GameManager::Me()->GetCurrentQuestion(false)->Question);
+    EXPECT_TRUE(Shown("Base/Hud/Lives"));
+}
+
+TEST_F(GameScreens, AWrongAnswerShowsTheFailScreenAndTheLivesLabelDrops) {
+    StartTheTest();
+    const int before = lives();
+    FailTheQuestion();
+    EXPECT_EQ(screen(), ScreensEnum::QuestionFailed);
+    EXPECT_TRUE(Shown("Base/QuestionFailed"));
+    EXPECT_FALSE(Shown("Base/GamePlay"));
+    EXPECT_EQ(lives(), before - GameManager::Me()->_lifeDuductPerQuestionSP);
+    EXPECT_EQ(TextAt("Base/Hud/Lives/Text"), std::to_string(lives()));
+    const auto& lines = UIManager::Me()->_funnyLines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), TextAt("Base/QuestionFailed/Card/FunnyLine")), lines.end());
+}
+
+TEST_F(GameScreens, RetryPlaysTheSameQuestionAgain) {
+    StartTheTest();
+    const int32_t failed = GameManager::Me()->currentQuestionIndex;
+    FailTheQuestion();
+    Play("tap Base/QuestionFailed/Card/Buttons/Retry\nwait 1\n");
+    EXPECT_EQ(screen(), ScreensEnum::GamePlay);
+    EXPECT_FALSE(Shown("Base/QuestionFailed"));
+    EXPECT_EQ(GameManager::Me()->status(), GameStatus::InSession);
+    EXPECT_EQ(GameManager::Me()->currentQuestionIndex, failed);
+    // ... and answering it right now moves on and scores.
+    Play("answer correct\nwait 3\n");
+    EXPECT_EQ(GameManager::Me()->currentQuestionIndex, failed + 1);
+    EXPECT_EQ(TextAt("Base/Hud/Score/Text"), "Score: " + std::to_string(GameDataManager::Me()->score()));
+    EXPECT_GT(GameDataManager::Me()->score(), 0);
+}
+
+TEST_F(GameScreens, SkipPaysALifeAndMovesOnToTheNextQuestion) {
+    StartTheTest();
+    const int32_t failed = GameManager::Me()->currentQuestionIndex;
+    FailTheQuestion();
+    const int before = lives();
+    Play("tap Base/QuestionFailed/Card/Buttons/Skip\nwait 2\n");
+    EXPECT_EQ(screen(), ScreensEnum::GamePlay);
+    EXPECT_EQ(GameManager::Me()->currentQuestionIndex, failed + 1);
+    EXPECT_EQ(lives(), before - 1);
+    EXPECT_EQ(TextAt("Base/Hud/Lives/Text"), std::to_string(lives()));
+}
+
+TEST_F(GameScreens, WithoutLivesThePaidOptionsAreDisabled) {
+    StartTheTest();
+    FailTheQuestion();
+    GameDataManager::Me()->totalLives(0);
+    UIManager::Me()->ResetupFailScreeenSkipButton();
+    backend->RunFrames(1);
+    EXPECT_EQ(UIManager::Me()->moveWithLifeOrVideo, Tavrix::Game::VideoLifeBaseReward::None);
+    EXPECT_FALSE(world.Find("Base/QuestionFailed/Card/Buttons/Skip")->GetComponent<Engine::Button>()->IsInteractable());
+    EXPECT_EQ(TextAt("Base/Hud/Lives/Text"), "0");
+}
+
+TEST_F(GameScreens, TheTestButtonWithoutLivesOpensTheGetMoreLivesScreen) {
+    PastTheSplash();
+    GameDataManager::Me()->totalLives(0);
+    Play("tap Base/MainMenu/Buttons/TakeTest\nwait 1\n");
+    EXPECT_EQ(screen(), ScreensEnum::GetMoreLives);
+    EXPECT_TRUE(Shown("Base/GetMoreLives/Card/Buttons/Home"));
+    Play("tap Base/GetMoreLives/Card/Buttons/Home\nwait 1\n");
+    EXPECT_EQ(screen(), ScreensEnum::MainMenu);
+}
+
+TEST_F(GameScreens, ThePopupShowsWhatUIManagerHoldsAndItsButtonsAnswer) {
+    using Tavrix::Game::TypeOfPopUp;
+    using Tavrix::Game::TypeOfPopUpButtons;
+    PastTheSplash();
+    int yes = 0, no = 0;
+    UIManager::Me()->ShowPopUp("Are you sure?", {"Sure", "Nope"}, TypeOfPopUpButtons::YesNo, TypeOfPopUp::Buttoned, 0,
+                               [&] { ++yes; }, [&] { ++no; }, "Really");
+    backend->RunFrames(1);
+    EXPECT_TRUE(Shown("PopUp/Shade"));
+    EXPECT_EQ(TextAt("PopUp/Shade/Card/Heading"), "Really");
+    EXPECT_EQ(TextAt("PopUp/Shade/Card/Text"), "Are you sure?");
+    EXPECT_EQ(TextAt("PopUp/Shade/Card/Buttons/Yes/Label"), "Sure");
+    EXPECT_EQ(TextAt("PopUp/Shade/Card/Buttons/No/Label"), "Nope");
+    Play("tap PopUp/Shade/Card/Buttons/No\n");
+    EXPECT_FALSE(Shown("PopUp/Shade"));
+    EXPECT_EQ(no, 1);
+
+    UIManager::Me()->ShowPopUp("Done.", {}, TypeOfPopUpButtons::Ok, TypeOfPopUp::Buttoned, 0, [&] { ++yes; }, {}, "");
+    backend->RunFrames(1);
+    EXPECT_TRUE(Shown("PopUp/Shade/Card/Buttons/Yes"));
+    EXPECT_FALSE(Shown("PopUp/Shade/Card/Buttons/No"));
+    // The popup's shade takes the taps meant for the menu beneath it.
+    Play("tap Base/MainMenu/Buttons/TakeTest\n");
+    EXPECT_EQ(screen(), ScreensEnum::MainMenu);
+    Play("tap PopUp/Shade/Card/Buttons/Yes\n");
+    EXPECT_EQ(yes, 1);
+    EXPECT_FALSE(Shown("PopUp/Shade"));
+}
+
+TEST_F(GameScreens, ATimedPopupHidesItself) {
+    using Tavrix::Game::TypeOfPopUp;
+    using Tavrix::Game::TypeOfPopUpButtons;
+    PastTheSplash();
+    UIManager::Me()->ShowPopUp("Back soon", {}, TypeOfPopUpButtons::NoButton, TypeOfPopUp::Timed, 1.0f, {}, {}, "Hi");
+    backend->RunFrames(1);
+    EXPECT_TRUE(Shown("PopUp/Shade"));
+    EXPECT_FALSE(Shown("PopUp/Shade/Card/Buttons/Yes"));
+    backend->Wait(1.2);
+    EXPECT_FALSE(Shown("PopUp/Shade"));
+}
+
+}  // namespace
