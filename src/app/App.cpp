@@ -128,7 +128,7 @@ std::string MissingDisplayReason() {
     return "DISPLAY is not set";
 }
 
-int RunWindow(const AppOptions& options, std::ostream& err) {
+int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
     if (const std::string reason = MissingDisplayReason(); !reason.empty()) {
         err << "zonko: no display found (" << reason << "); " << kHeadlessHint << '\n';
         return 1;
@@ -153,14 +153,27 @@ int RunWindow(const AppOptions& options, std::ostream& err) {
         err << error << '\n';
         return 1;
     }
-    UseSoundDevice(world);
     world.LoadSceneNow(FirstScene(options));
     Engine::SdlRunOptions run;
     if (!options.screenshotPath.empty()) {
         run.screenshotPath = options.screenshotPath;
         run.screenshotAfterSeconds = options.screenshotAfterSeconds;
     }
-    return window->Run(world, run) ? 0 : 1;
+    int scriptExitCode = 0;
+    run.beforeFirstFrame = [&](Engine::World& played) {
+        // A script plays first, silently on the fixed clock, and the window goes on from where it ended.
+        if (!options.script.empty()) {
+            Engine::HeadlessBackend backend(played);
+            Engine::ScriptRunner runner(backend, out, err);
+            scriptExitCode = runner.RunFile(options.script);
+            if (scriptExitCode != Engine::ScriptRunner::kOk) return false;
+        }
+        UseSoundDevice(played);
+        return true;
+    };
+    const bool shown = window->Run(world, run);
+    if (scriptExitCode != 0) return scriptExitCode;
+    return shown ? 0 : 1;
 }
 
 }  // namespace Zonko

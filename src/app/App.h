@@ -21,8 +21,9 @@ std::string FirstScene(const AppOptions& options);
 // Plays `options.script` headless; the script's exit code (see ScriptRunner.h), 1 when set-up failed.
 int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err);
 
-// Plays in a window until it is closed; non-zero, after one line on `err`, when no window can be opened.
-int RunWindow(const AppOptions& options, std::ostream& err);
+// Plays `options.script` first when given (its dumps on `out`), then in a window until it is closed;
+// the script's exit code when it fails; non-zero, after one line on `err`, when no window can be opened.
+int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err);
 
 // Validates the question catalogues (options.catalogueDir, else the game's data folder): one line per
 // problem and a summary on `out`; 0 when all are sound.

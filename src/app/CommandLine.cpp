@@ -15,7 +15,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
 
     CLI::App app("Zonko Test: a quiz of trick questions.", "zonko");
     auto* headless = app.add_flag("--headless", options.headless, "Play without a window (needs --script)");
-    auto* script = app.add_option("--script", options.script, "Commands to play, one per line ('-': standard input)");
+    auto* script = app.add_option("--script", options.script, "Commands to play, one per line ('-': standard input); in the window, played before it shows");
     app.add_option("--data-dir", dataDir, "Folder of the save file (default: $XDG_DATA_HOME/zonko)");
     std::string contentDir;
     app.add_option("--content-dir", contentDir,
@@ -38,7 +38,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
                       ->expected(0, 1);
     check->excludes(headless)->excludes(screenshot);
     headless->needs(script);
-    script->needs(headless);
     after->needs(screenshot);
     screenshot->excludes(headless);
 

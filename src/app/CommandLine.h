@@ -3,6 +3,7 @@
 //
 //   zonko                                   play in a window (the game; --demo: the engine demo)
 //   zonko --screenshot FILE [--after S]     play in a window, save a PNG after S seconds (default 3), quit
+//   zonko --script FILE [--screenshot …]    play the script on the fixed clock, then go on in the window
 //   zonko --headless --script FILE          play a script of commands with no window ("-": standard input);
 //                                           headless play starts in the demo unless --game is given
 //   zonko --preview-question N              show question N (from 0) of the single-player catalogue

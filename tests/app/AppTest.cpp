@@ -117,7 +117,7 @@ TEST(App, AMissingScriptFileIsAScriptError) {
 }
 
 TEST(App, UsageErrorsExitWithTwoAndHelpWithZero) {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--headless"}, {"--script", "x.zs"},
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--headless"},
                                                  {"--after", "3"}, {"--seed", "many"}, {"--bogus"},
                                                  {"--headless", "--script", "x.zs", "--screenshot", "a.png"}}) {
         SCOPED_TRACE(args.front());
@@ -190,6 +190,31 @@ TEST(App, TheContentDirOptionChoosesTheCataloguesAndSettingsPlayed) {
     const RunResult empty = run(data.path().string());  // a folder without questions/
     EXPECT_EQ(empty.exitCode, 1);
     EXPECT_NE(empty.err.find("question catalogues have problems"), std::string::npos) << empty.err;
+}
+
+}  // namespace
+
+namespace {
+
+// A script first, then the window: what the screenshots of the game's screens are made with.
+TEST(App, TheWindowGoesOnWhereAScriptLeftTheGame) {
+    ScopedEnv video{"SDL_VIDEODRIVER", "offscreen"};
+    ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+    TempFolder folder;
+    const fs::path shot = folder.path() / "menu.png";
+    const auto run = [&](const std::string& script) {
+        return RunZonko({"--data-dir", folder.path().string(), "--script", WriteScript(folder, script).string(),
+                         "--screenshot", shot.string(), "--after", "0.1"});
+    };
+    const RunResult played = run("wait 2.5\nexpect screen MainMenu\ndump\n");
+    EXPECT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_TRUE(fs::exists(shot));
+    EXPECT_NE(played.out.find("\"screen\":\"MainMenu\""), std::string::npos);
+
+    fs::remove(shot);
+    const RunResult failed = run("expect screen Store\n");
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_FALSE(fs::exists(shot)) << "a failed script shows no window";
 }
 
 }  // namespace

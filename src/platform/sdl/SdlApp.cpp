@@ -206,6 +206,8 @@ bool SdlApp::Run(World& world, const SdlRunOptions& options) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     app.Attach(world);
     UiSystem& ui = world.System<UiSystem>();
+    if (options.beforeFirstFrame && !options.beforeFirstFrame(world)) world.Quit();
+    ui.wantDrawList(true);
     Uint64 previous = SDL_GetPerformanceCounter();
     double played = 0;
     bool screenshotSaved = true;

@@ -22,6 +22,9 @@ struct SdlRunOptions {
     // Save a screenshot to `screenshotPath` after this many seconds of play and quit; negative: never.
     double screenshotAfterSeconds = -1;
     std::string screenshotPath;
+    // Runs once with the window attached (its fonts measure the text), before the first frame; it may
+    // run frames of its own. False quits without a frame.
+    std::function<bool(World&)> beforeFirstFrame;
 };
 
 class SdlApp {

@@ -65,7 +65,7 @@ TEST_F(OffscreenWindow, RunSavesAScreenshotOfTheSceneAfterTheAskedTimeAndQuits) 
         hookSeconds += seconds;
     });
 
-    ASSERT_TRUE(app->Run(world, {0.2, shot.string()}));
+    ASSERT_TRUE(app->Run(world, {0.2, shot.string(), {}}));
     EXPECT_TRUE(world.quitRequested());
     EXPECT_GE(hookSeconds, 0.2f * 0.9f);
     EXPECT_GE(hookFrames, 2);
