@@ -41,23 +41,8 @@ void UIManager::LocalPushStateChanged() {}
 void UIManager::SetPlayerID() {}
 
 
-void UIManager::AnswerButtonClicked() {
-    if (auto* button = lastClickedButton.get()) button->ChangeButtonImageToClickedImage();
-}
 
-void UIManager::CheckForEffectsOnButtonClick() {
-    auto* button = lastClickedButton.get();
-    if (!button) return;
-    const AnswerID id = button->ID();
-    if (id != AnswerID::Balloon_Blue && id != AnswerID::Balloon_Green && id != AnswerID::Balloon_Yellow &&
-        id != AnswerID::Balloon_Red)
-        return;
-    button->gameObject().SetActive(false);
-    lastClickedButton.Reset();
-}
 
-// The burst animation needs the gameplay screen's burst image; until one is bound there is nothing to play.
-void UIManager::BurstBallonEffect(std::string_view, Engine::RectTransform&) {}
 
 // ---- Question header and panels ---------------------------------------------------------------------
 

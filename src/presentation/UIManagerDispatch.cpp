@@ -75,62 +75,12 @@ void UIManager::NoPressed() {
     if (auto callback = _popUp.onNoPressed) callback();
 }
 
-void UIManager::DontRediculeWithLife() {
-    if (auto* session = GameManager::Existing()) session->AddDeductCurrency(Currency::Life, AddDeductAction::Deduct, 1);
-    Engine::Ref<UIManager> self(this);
-    KorvuLib::ZUvur::INSTANCE().WaitForSecondsAndCall(0.75f, [self] {
-        if (self) self->DontRediculeMe();
-    });
-}
 
-void UIManager::DontRediculeMe() {
-    auto* screens = ScreenManager::Existing();
-    if (screens) {
-        screens->EnableTransitionEffect();
-        screens->HideAllScreens();
-    }
-    if (auto* data = GameDataManager::Existing(); data && data->data) {
-        data->questionAttempt(0);
-        data->numberOfAttemptsInThisLevel(0);
-    }
-    if (auto* session = GameManager::Existing()) {
-        session->ResumeAfterFailOrRidicule();
-        session->personalTimeScale = 1;
-    }
-}
 
-void UIManager::ResetupFailScreeenSkipButton() {
-    moveWithLifeOrVideo = CheckVideoLifeBased2xSkipReward(_failQueScreenSkipBtn.get(), _failQueScreenSkipImage.get(),
-                                                          Utility::Ad::RewardAdType::RewardSkipQuestion);
-}
 
-// The level-clear sequence, the achievement popup and the two-player screens are laid
-// out by their own screens; until one is built there is nothing on screen for these steps to change.
-void UIManager::LevelClearClaim() {}
-void UIManager::LevelClearClaim2x() {}
-void UIManager::ShowMokyeLevelAnimation() {}
-void UIManager::ShowAchivementClaimedInfo(bool) {}
-void UIManager::HideAchievementPopup() {}
-void UIManager::ShowSingleplayerAchievements() {}
-void UIManager::ShowMultiplayerAchievements() {}
 void UIManager::SetMultiplayerUI(Multiplayer::MultiplayerMode) {}
 
-void UIManager::HideQuestionFailed() {
-    if (auto* screens = ScreenManager::Existing())
-        if (auto* screen = screens->GetScreenByType(ScreensEnum::QuestionFailed)) screen->SetActive(false);
-}
 
-void UIManager::ShowQuestionFailed() {
-    auto* screens = ScreenManager::Existing();
-    if (!screens) return;
-    screens->HideAllScreens();
-    screens->currentScreen = ScreensEnum::QuestionFailed;
-    moveWithLifeOrVideo = CheckVideoLifeBased2xSkipReward(_failQueScreenSkipBtn.get(), _failQueScreenSkipImage.get(),
-                                                          Utility::Ad::RewardAdType::RewardSkipQuestion);
-    if (auto* line = _funnyLineText.get(); line && !_funnyLines.empty())
-        line->text = _funnyLines[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(_funnyLines.size())))];
-    if (auto* screen = screens->GetScreenByType(ScreensEnum::QuestionFailed)) screen->SetActive(true);
-}
 
 VideoLifeBaseReward UIManager::CheckVideoLifeBased2xSkipReward(Engine::Button* button, Engine::Image* buttonImage,
                                                               Utility::Ad::RewardAdType adType) {
@@ -146,19 +96,5 @@ VideoLifeBaseReward UIManager::CheckVideoLifeBased2xSkipReward(Engine::Button* b
     return VideoLifeBaseReward::None;
 }
 
-std::vector<std::string> UIManager::DefaultFunnyLines() {
-    return {
-        "I know morons exist everywhere!",
-        "I am not surprised you failed",
-        "When are you going to pass?",
-        "You need a brain pill",
-        "You have been fooled!",
-        "That was so easy!",
-        "Need a coffee?",
-        "tricked... eh?",
-        "My grandma answered that",
-        "Really? You chose that?",
-    };
-}
 
 }  // namespace Tavrix::Game

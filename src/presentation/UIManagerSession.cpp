@@ -1,6 +1,5 @@
-// What the session flow asks of the screens. The intro panel, the motivational message, the flying
-// label and the level-clear animations are drawn by their own screens; here are the decisions the
-// session relies on: which fail view opens and that the failed certificate is remembered per level.
+// What the session flow asks of the gameplay screen: the question header and timer, the answered
+// panel, the get-more-lives buttons and the flying label.
 
 #include <string>
 
@@ -18,10 +17,6 @@ namespace Tavrix::Game {
 
 namespace {
 
-void GoTo(ScreensEnum screen) {
-    if (auto* screens = ScreenManager::Existing()) screens->SetANewScreen(screen);
-}
-
 // The number the header shows: the position in the test list in test mode, else in the player's list.
 int32_t QuestionNumber(const GameManager& session) {
     auto* data = GameDataManager::Existing();
@@ -31,8 +26,6 @@ int32_t QuestionNumber(const GameManager& session) {
 
 }  // namespace
 
-void UIManager::ShowIntroScreen(const std::string&, int, bool, bool) {}
-void UIManager::HideIntro() {}
 void UIManager::ShowGameplay(bool isReset) {
     if (auto* panel = _currentQuestionPanel.get(); panel && isReset) panel->Reset();
     auto* session = GameManager::Existing();
@@ -58,39 +51,13 @@ void UIManager::ShowingAnswerResult() {
     if (auto* timer = _uiTimer.get()) timer->gameObject().SetActive(false);
 }
 
-void UIManager::DisableInputForTime(float) {}
-void UIManager::ShowMotivationalMessage() {}
-void UIManager::BlankMotivationalMessage() {}
 
-void UIManager::AnsweredWrong() {
-    HideQuestionPanel();
-    CheckForEffectsOnButtonClick();
-    ShowQuestionFailed();
-}
 
-void UIManager::ShowWarning() {
-    HideQuestionPanel();
-    moveWithLifeOrVideo = CheckVideoLifeBased2xSkipReward(_dontRediculeBtn.get(), _dontRediculeBtnImage.get(),
-                                                          Utility::Ad::RewardAdType::RewardDontRediculeMe);
-    GoTo(ScreensEnum::RidiculeWarning);
-}
 
-void UIManager::ShowFailedCertificate() {
-    auto* data = GameDataManager::Existing();
-    if (data) data->isFailedCertificateShownInLevel(true);
-    HideQuestionPanel();
-    GoTo(ScreensEnum::FailedCertificate);
-    if (auto* analytics = Analytic::UAnalytics::Existing(); analytics && data) analytics->LevelFail(data->currentLevel());
-}
 
 void UIManager::SetGetMoreLiveButtons(LowOnLifeFor) {}
 void UIManager::LifeCountUpdateFly(const std::string&, Engine::Vector3, Engine::Vector3, float) {}
 
-void UIManager::LevelCompleted() {
-    HideQuestionPanel();
-    GoTo(ScreensEnum::LevelCleared);
-}
 
-void UIManager::GamePassedParticles() {}
 
 }  // namespace Tavrix::Game
