@@ -55,10 +55,15 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 }
 
-RendererPtr CreateRenderer(SDL_Window* window, bool vsync) {
-    const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (RendererPtr accelerated{SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync)}) return accelerated;
-    Inform("no accelerated renderer ({}); drawing in software", SDL_GetError());
+RendererPtr CreateRenderer(SDL_Window* window, bool vsync, bool software) {
+    if (!software) {
+        const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+        if (RendererPtr accelerated{SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync)}) return accelerated;
+        Inform("no accelerated renderer ({}); drawing in software", SDL_GetError());
+    }
+    // Left alone, SDL shows a software renderer's frames through a GPU texture (on a machine without a
+    // GPU, through one more software rasteriser); the window's own framebuffer is the direct way.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return RendererPtr{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)};
 }
 
@@ -74,6 +79,7 @@ struct SdlApp::Impl {
     SdlInputTranslator input;
     std::function<void(World&, float)> hook;
     bool vsynced = false;
+    World* lentTo = nullptr;          // the world RunOneFrame attached
     const DrawList* shown = nullptr;  // what the window shows (the caller owns it), for screenshots
     bool drawnSincePresent = false;   // the back buffer holds `shown` and may be read
     DrawList blank;                   // for a screenshot taken before any frame
@@ -134,7 +140,7 @@ bool SdlApp::Impl::Start(const SdlAppSettings& settings, std::string& error) {
         error = fmt::format("cannot open a window: {}", SDL_GetError());
         return false;
     }
-    renderer = CreateRenderer(window.get(), settings.vsync);
+    renderer = CreateRenderer(window.get(), settings.vsync, settings.software);
     if (!renderer) {
         error = fmt::format("cannot draw into the window: {}", SDL_GetError());
         return false;
@@ -237,6 +243,24 @@ bool SdlApp::Run(World& world, const SdlRunOptions& options) {
     }
     app.Detach(world);
     return screenshotSaved;
+}
+
+void SdlApp::RunOneFrame(World& world, float seconds) {
+    Impl& app = *_impl;
+    if (app.lentTo != &world) {
+        if (app.lentTo) app.Detach(*app.lentTo);
+        app.Attach(world);
+        app.lentTo = &world;
+    }
+    world.RunFrame(seconds);
+    app.Draw(world.System<UiSystem>().drawList());
+    app.Show();
+}
+
+void SdlApp::Release(World& world) {
+    if (_impl->lentTo != &world) return;
+    _impl->Detach(world);
+    _impl->lentTo = nullptr;
 }
 
 void SdlApp::SetFrameHook(std::function<void(World&, float)> hook) { _impl->hook = std::move(hook); }

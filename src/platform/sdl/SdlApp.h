@@ -16,6 +16,7 @@ struct SdlAppSettings {
     int width = 1280;   // window size in screen points
     int height = 720;
     bool vsync = true;
+    bool software = false;  // draw with SDL's software renderer even when a GPU is there (benchmarks)
 };
 
 struct SdlRunOptions {
@@ -39,6 +40,12 @@ public:
     // Runs frames in real time until the world quits or the window is closed (which quits the world).
     // False when a screenshot the options asked for could not be saved.
     bool Run(World& world, const SdlRunOptions& options = {});
+
+    // One frame of Run without its events and pacing: the world's frame of `seconds`, drawn and shown.
+    // The first call lends the world this window (draw lists, the fonts' text metrics) until Release.
+    void RunOneFrame(World& world, float seconds);
+    // Takes the window back from a world RunOneFrame drove; call it before either goes.
+    void Release(World& world);
 
     // Runs at the start of every frame of Run, after the input is in and before the world's frame,
     // with the frame's real seconds.

@@ -116,6 +116,30 @@ TEST_F(OffscreenWindow, AScreenshotCanBeTakenOfWhatWasPresented) {
     EXPECT_NE(error.find("/no/such/folder/shot.png"), std::string::npos) << error;
 }
 
+// What the benchmarks and tools drive: single frames, drawn in software when asked.
+TEST(SoftwareWindow, RunOneFrameRunsTheWorldDrawsItAndLendsTheFontsUntilReleased) {
+    ScopedEnv video{"SDL_VIDEODRIVER", "offscreen"};
+    std::string error;
+    auto app = SdlApp::Open({.vsync = false, .software = true}, error);
+    ASSERT_TRUE(app) << error;
+    EXPECT_EQ(app->rendererName(), "software");
+    World world;
+    Text* label = nullptr;
+    world.Build([&] {
+        label = world.CreateGameObject("label")->AddComponent<Text>();
+        label->text = "Measure";
+        label->fontSize = 48;
+    });
+    const Vector2 estimate = UiSystem::MeasureText(world, *label, 0);
+    app->RunOneFrame(world, 0.25f);
+    app->RunOneFrame(world, 0.25f);
+    EXPECT_EQ(world.time().frameCount(), 2);
+    EXPECT_NEAR(world.time().time(), 0.5, 1e-6);
+    EXPECT_FLOAT_EQ(UiSystem::MeasureText(world, *label, 0).y, 60) << "the window's fonts measure while lent";
+    app->Release(world);
+    EXPECT_EQ(UiSystem::MeasureText(world, *label, 0), estimate);
+}
+
 TEST(SdlAppWithoutADisplay, OpeningFailsWithOneLineInsteadOfACrash) {
     {
         ScopedEnv video("SDL_VIDEODRIVER", "no-such-display");
