@@ -18,7 +18,9 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlMixerDevice.h"
 #include "platform/services/Services.h"
+#include "progression/AchievementData.h"
 #include "questions/CatalogueLoader.h"
+#include "services/AdsConfig.h"
 
 namespace Zonko {
 
@@ -54,6 +56,23 @@ void UseSoundDevice(Engine::World& world) {
     }
 }
 
+// The ads' placements and network, and the achievement list; false with the file's problem when one is bad.
+bool LoadServicesContent(Engine::World& world, const std::filesystem::path& contentDir, std::string& error) {
+    auto ads = Tavrix::Game::Utility::Ad::LoadAdsConfig(contentDir);
+    if (!ads.config) {
+        error = "zonko: " + ads.problem;
+        return false;
+    }
+    auto achievements = Tavrix::Game::LoadAchievements(contentDir);
+    if (!achievements.achievements) {
+        error = "zonko: " + achievements.problem;
+        return false;
+    }
+    world.System<Tavrix::Game::Utility::Ad::AdsContent>().config = std::move(*ads.config);
+    world.System<Tavrix::Game::AchievementsContent>().achievements = std::move(*achievements.achievements);
+    return true;
+}
+
 }  // namespace
 
 bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& error) {
@@ -81,6 +100,7 @@ bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& er
         return false;
     }
     world.System<GameContent>().settings = *settings.settings;
+    if (!LoadServicesContent(world, options.contentDir, error)) return false;
     if (options.previewQuestion)
         RegisterQuestionPreview(world, loaded.catalogues->Questions, *options.previewQuestion);
     world.System<GameContent>().catalogues = std::move(*loaded.catalogues);

@@ -1,5 +1,6 @@
 #include "app/GameDriver.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "gameflow/GameManager.h"
 #include "platform/headless/DumpProviders.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "playerdata/GameDataManager.h"
@@ -89,16 +91,37 @@ std::string SetPlayerField(std::string_view argument) {
     return {};
 }
 
-// The ad network's outcome of the video shown last, as it would post it.
+// With an ad on the network's screen, "success" plays it to its end and "cancelled" closes it early, as
+// the player would; with none, the outcome is posted as the network would post it for the video shown last.
 std::string AdOutcome(std::string_view outcome) {
     static constexpr std::pair<std::string_view, std::string_view> kNotifications[] = {
         {"success", "AdSuccess"}, {"fail", "AdFail"}, {"cancelled", "AdCancelled"}};
+    auto& network = Engine::Services::Get().adNetwork();
     for (const auto& [word, notification] : kNotifications) {
         if (outcome != word) continue;
-        Tavrix::Core::NotificationSystem::NotificationCenter::Me()->PostNotification(nullptr, notification, std::string("AdMob"));
+        if (!network.showing()) {
+            Tavrix::Core::NotificationSystem::NotificationCenter::Me()->PostNotification(nullptr, notification,
+                                                                                       std::string("AdMob"));
+        } else if (word == "success") {
+            network.FinishShowing();
+        } else if (word == "cancelled") {
+            network.CloseShowing();
+        } else {
+            return "ad fail: a video is on screen (it can end with \"success\" or \"cancelled\")";
+        }
         return {};
     }
     return "ad needs \"success\", \"fail\" or \"cancelled\"";
+}
+
+// The ad on the network's screen: {"showing": false} or its kind, unit and whole seconds left.
+json AdState() {
+    const auto ad = Engine::Services::Get().adNetwork().showing();
+    if (!ad) return json{{"showing", false}};
+    return json{{"showing", true},
+                {"kind", ad->kind == Engine::AdKind::RewardedVideo ? "RewardedVideo" : "Interstitial"},
+                {"unit", ad->unitId},
+                {"secondsLeft", static_cast<int>(std::ceil(ad->remaining))}};
 }
 
 json ScreenState() {
@@ -180,6 +203,7 @@ void RegisterGameDriver(Engine::World& world) {
     dump.Register("question", QuestionState);
     dump.Register("timer", TimerState);
     dump.Register("popup", PopUpState);
+    dump.Register("ad", AdState);
 }
 
 }  // namespace Zonko

@@ -5,6 +5,7 @@
 #include "gameflow/ButtonScript.h"
 #include "gameflow/GameManager.h"
 #include "platform/headless/DumpProviders.h"
+#include "platform/services/Services.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/SaveFile.h"
 #include "presentation/ScreenManager.h"
@@ -13,6 +14,9 @@
 #include "progression/AchievementManager.h"
 #include "questions/GetCorrectSpriteByID.h"
 #include "progression/LeaderboardManager.h"
+#include "services/AdMobScript.h"
+#include "services/AdsConfig.h"
+#include "services/AdsZIR.h"
 #include "services/UAnalytics.h"
 
 namespace Zonko {
@@ -24,6 +28,17 @@ template <typename Manager>
 Manager* Add(Engine::World& world) {
     return world.CreateGameObject(std::string(Manager::FullName))->AddComponent<Manager>();
 }
+// The ad adapter and the broker, with the authored placement table and the local network's tunables.
+void AddAds(Engine::World& world) {
+    auto* adapter = Add<Utility::Ad::AdMobScript>(world);
+    auto* broker = Add<Utility::Ad::AdsZIR>(world);
+    if (const auto* ads = world.FindSystem<Utility::Ad::AdsContent>()) {
+        adapter->settings = ads->config.adapter;
+        broker->adLocations = ads->config.placements;
+        world.System<Engine::Services>().adNetwork().settings = ads->config.network;
+    }
+}
+
 }  // namespace
 
 void AddManagers(Engine::World& world) {
@@ -31,7 +46,9 @@ void AddManagers(Engine::World& world) {
     Add<UIManager>(world);
     Add<ScreenManager>(world);
     Add<SoundController>(world);
-    Add<AchievementManager>(world);
+    auto* achievements = Add<AchievementManager>(world);
+    if (const auto* list = world.FindSystem<AchievementsContent>()) achievements->_achievements = list->achievements;
+    AddAds(world);
     Add<LeaderboardManager>(world);
     Add<Analytic::UAnalytics>(world);
     Add<Utility::GetCorrectSpriteByID>(world);

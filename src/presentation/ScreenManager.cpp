@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gameflow/GameManager.h"
+#include "presentation/UIManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "services/UAnalytics.h"
 
@@ -51,10 +52,13 @@ void ScreenManager::ShowScreen(ScreensEnum nextScreen, bool isBack) {
         }
     }
     if (!StaysOpenOverBeneath(nextScreen)) HideAllScreens();
+    auto* ui = UIManager::Existing();
+    if (ui) ui->HideIntro();
     currentScreen = nextScreen;
     PauseOrResumeSession(nextScreen);
     if (nextScreen == ScreensEnum::MainMenu) {
         if (auto* session = GameManager::Existing()) session->toStoreFromGameplayDueToLackOfFunds = false;
+        if (ui) ui->ShowMainMenuItems();
         isLevelClearScreen = false;
     }
     if (ShowsBaseScreen(nextScreen) && !Screens.empty() && Screens.front().ScreenObj)
@@ -62,6 +66,10 @@ void ScreenManager::ShowScreen(ScreensEnum nextScreen, bool isBack) {
     if (nextScreen == ScreensEnum::LevelCleared) isLevelClearScreen = true;
     _newScreenGo4FadeOnOff = record ? record->ScreenObj : Engine::Ref<Engine::GameObject>{};
     if (record) ApplyBackground(record->hasTreeBG);
+    if (ui && record) {
+        ui->ChangeScoreVisibility(record->scoreLocation);
+        ui->ChangeLifeStoreButtonVisibility(record->storeButtonLocation);
+    }
     if (_newScreenGo4FadeOnOff) _newScreenGo4FadeOnOff->SetActive(true);
     ReportVisit();
 }

@@ -70,6 +70,9 @@ public:
     // false). Nothing happens when newScreen is already current.
     virtual void SetANewScreen(ScreensEnum newScreen);
     // Shows `nextScreen`; with `isBack` it steps back along the stack instead (from a stacked screen).
+    // Every screen but Settings and Login hides the others first; only GamePlay runs the session (it
+    // starts the question when arriving from the intro); the main menu refreshes its items; the screen's
+    // background and counter places are applied and the visit is reported.
     virtual void ShowScreen(ScreensEnum nextScreen, bool isBack);
     // Raises the session's store-closed event, then steps back from the current screen.
     virtual void BackFromScreen();

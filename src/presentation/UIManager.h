@@ -10,13 +10,20 @@
 
 #include "foundation/Singleton.h"
 #include "gameflow/CurrencyTypes.h"
+#include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/ui/Sprite.h"
+#include "presentation/FailAnimationInfo.h"
 #include "platform/ui/Text.h"
+#include "presentation/UI_Popup_Updated.h"
+#include "presentation/ScreenManager.h"
 #include "questions/QuestionEnums.h"
 
 class AnswerButtonHolder;
+class IntroPanel;
 class QuestionPanel;
 class UI_Base;
 class UI_Timer;
@@ -29,35 +36,29 @@ namespace Tavrix::Game::Utility::Ad {
 enum class RewardAdType : int32_t;
 }
 namespace Engine {
+class Animator;
 class Button;
 class Image;
 }
 
 namespace Tavrix::Game {
 
-// How a popup goes away (flags; only the exact value Timed starts the hide timer).
-enum class TypeOfPopUp : int32_t {
-    Timed = 1,
-    Buttoned = 2,
-    TimedAndButtoned = 3,
-    Evented = 4,
-    TimedAndEvented = 5,
-    ButtonedAndEvented = 6,
-    TimedAndButtonedAndEvented = 7,
-};
+class AchievementPopup;  // the achievement popup (progression/AchievementPopup.h)
 
-// Which buttons a popup shows.
-enum class TypeOfPopUpButtons : int32_t { YesNo = 0, Ok = 1, NoButton = 2 };
-
-// What the popup shows now; the popup object draws it.
+// What the popup shows now, read from the popup object (the headless driver and tests report it).
 struct PopUpContent {
     bool shown = false;
     std::string heading;
     std::string text;
-    TypeOfPopUpButtons buttons = TypeOfPopUpButtons::NoButton;
-    std::vector<std::string> buttonTexts;  // the labels, in the order the buttons are shown
-    std::function<void()> onYesPressed;    // after the yes or ok button; may be empty
-    std::function<void()> onNoPressed;     // after the no button; may be empty
+    std::vector<std::string> buttonTexts;  // the labels of the buttons shown, yes / no / ok in that order
+};
+
+// A pair of objects of which exactly one is shown: the on and the off look of a switch.
+struct OnOffObjects {
+    Engine::Ref<Engine::GameObject> onGO;
+    Engine::Ref<Engine::GameObject> offGO;
+    // Hides both, then shows the one for `on`.
+    void Show(bool on) const;
 };
 
 // One entry of the question-panel registry: which panel shows which pattern.
@@ -78,6 +79,8 @@ public:
     // The main menu's "resume" caption, shown while the saved position is above 0.
     Engine::Ref<Engine::GameObject> _resumeTextMainMenu;
 
+    // ---- The player record on screen ------------------------------------------------------------------
+
     // Listeners of the player record; each redraws what shows that value.
     virtual void ResetDataChanged(bool isResetDone);
     virtual void GameModeChanged();
@@ -91,9 +94,83 @@ public:
     virtual void LocalPushStateChanged();
     // Refreshes every player-name label from the record.
     virtual void SetPlayerID();
-    // The labels the listeners fill (scene-bound; unset entries are skipped).
-    std::vector<Engine::Ref<Engine::Text>> _liveText;    // the number of lives, in decimal
-    std::vector<Engine::Ref<Engine::Text>> _scoreTexts;  // "Score: " and the score
+    // What the listeners redraw (scene-bound; unset entries are skipped).
+    std::vector<Engine::Ref<Engine::Text>> _liveText;          // the number of lives, in decimal
+    std::vector<Engine::Ref<Engine::GameObject>> _plusInLifeScreen;  // the "+" badges beside the lives
+    std::vector<Engine::Ref<Engine::Text>> _scoreTexts;        // "Score: " and the score
+    std::vector<Engine::Ref<Engine::Text>> _scoreTextPros;     // the same, on the second label kind
+    std::vector<Engine::Ref<Engine::Text>> _overallAttempts;   // "Total Attempts: " and the count
+    std::vector<Engine::Ref<Engine::Text>> _remainingLevels;   // "Remaining Levels: " and the count
+    std::vector<Engine::Ref<Engine::Text>> _playerIDs;         // the player's nickname
+    std::vector<OnOffObjects> _musicButton, _sfxButton, _localPushButton;
+    OnOffObjects _testModeButton;
+    Engine::Ref<Engine::GameObject> _testModeGroup;      // the developer test-mode controls; hidden at start
+    Engine::Ref<Engine::GameObject> _testModeStartWith;  // shown exactly while test mode is on
+    Engine::Ref<Engine::Image> _resetDataImg;            // the reset-progress indicator
+    Engine::SpritePtr _resetDoneSprite, _resetNotDoneSprite;
+    std::vector<Engine::Ref<Engine::GameObject>> _debugModeGos;  // hidden before the first frame
+
+    // ---- Counter placement (each screen asks for its own) ------------------------------------------
+
+    // Element 0 is the top variant, element 1 the bottom one.
+    std::vector<Engine::Ref<Engine::GameObject>> _livesObject, _scoreObject;
+    Screens::StoreVisibility _curStoreButtonLocaion = Screens::StoreVisibility::Off;
+    Screens::ScoreVisibility _curSocreButtonLocaion = Screens::ScoreVisibility::Off;
+    // Shows the variant for `location` and hides the other; DontChange or the same place again does nothing.
+    virtual void ChangeScoreVisibility(Screens::ScoreVisibility location);
+    virtual void ChangeLifeStoreButtonVisibility(Screens::StoreVisibility location);
+
+    // ---- Main menu, welcome back, free-life offers ---------------------------------------------------
+
+    Engine::Ref<Engine::GameObject> _takeTestBtn, _playWithFriendsBtn;
+    Engine::Ref<Engine::GameObject> _mainmenuOtherButtonGrp, _settingTopButtons;
+    // Shows the menu's buttons and offers the welcome-back bonus when the session says it is due.
+    virtual void ShowMainMenuItems();
+    virtual void HideMainMenuItems();
+    virtual void ShowButtons();
+    virtual void HideGamePlayButtons();
+    Engine::Ref<Engine::GameObject> _welcomeBackPopup;
+    Engine::Ref<Engine::Text> _welcomeBackRewardText;
+    // "+ " and the bonus on the welcome-back popup, which is shown.
+    virtual void ShowWelcomebackBonus();
+    // The popup's button: click, hide the popup, the session pays the bonus.
+    virtual void ClaimWelcomebackBonus();
+    // The buttons that give a free life for a video; interactable exactly while one is ready.
+    std::vector<Engine::Ref<Engine::Button>> _freeLifeAdButtons;
+    Engine::SpritePtr _videoSprite, _lifeSprite;  // icons of a video-paid and a life-paid option
+    // The free-life buttons follow isFreeLifeVideoAd: usable and opaque, or not and half faded (0.2 s).
+    virtual void ChangeLifeButtonVisual();
+    // Seconds of real time between two checks for a free-life video.
+    float _freeLifeAdCheckSeconds = 5;
+    // Every image of _colorChangeTints takes the menu or the gameplay tint when the store opens there.
+    std::vector<Engine::Ref<Engine::Image>> _colorChangeTints;
+    Engine::Color _menuTintColor{1, 0.93f, 0.8f, 1};
+    Engine::Color _gameplayTintColor{0.85f, 0.93f, 1, 1};
+    // The session's store-opened and store-closed events (the second needs nothing).
+    virtual void GameManagerOnStoreOpen();
+    virtual void GameManagerOnStoreClose() {}
+    // The high-score and achievement buttons show the games service's icons.
+    std::vector<Engine::Ref<Engine::Image>> _highsocreImages, _achievementImages;
+    Engine::SpritePtr _serviceHighScoreIcon, _serviceAchievementIcon;
+    void SetLeaderboradImages();
+    // Shows or hides one object, or every object of a list (unset ones are skipped).
+    void ShowHide(Engine::GameObject* object, ShowHideAction action);
+    void ShowHide(const std::vector<Engine::Ref<Engine::GameObject>>& objects, ShowHideAction action);
+
+    // ---- The flying label ---------------------------------------------------------------------------
+
+    Engine::Ref<Engine::GameObject> _lifeDecreaseImage;  // moved and shown while it flies
+    Engine::Ref<Engine::Text> _lifeAddRemoveCount;
+    Engine::Color _levelClearFontColor = Engine::Color::FromBytes(99, 44, 16, 255);
+    // Hides the flying label.
+    virtual void LifeCountUpdateFlyComplete();
+
+    // ---- Layout by game mode --------------------------------------------------------------------------
+
+    std::vector<Engine::Ref<Engine::GameObject>> _singlePlayerElements, _multiPlayerElements;
+    Engine::Vector2 questPos;  // where the question text is anchored
+    // Shows the HUD parts of the current mode and anchors the question text and the timer for it.
+    virtual void ShowHideElementsOfGameplayAccordingToMode();
 
     // Answer feedback the question engine asks for.
     // The answer button tapped last; set by the button itself when tapped.
@@ -104,6 +181,25 @@ public:
     virtual void CheckForEffectsOnButtonClick();
     // The burst of a tapped balloon of colour `arg` ("red", "blue", "yellow" or "green") over `rt`.
     virtual void BurstBallonEffect(std::string_view arg, Engine::RectTransform& rt);
+    // The balloon check after a verdict (the same as CheckForEffectsOnButtonClick).
+    virtual void AnswerButtonAnimation();
+    // The last tapped (balloon) button's object is hidden and the button forgotten.
+    virtual void BurstBalloon();
+    // The burst's frame image (scene-bound); tinted with the balloon's colour while it plays.
+    Engine::Ref<Engine::Image> _baloonBrustAnim;
+    // The burst's tint for a balloon colour name; fully transparent for any other name.
+    static Engine::Color BalloonBurstTint(std::string_view colorName);
+    // The full-screen layer that swallows taps while shown (input blocks, the motivational message).
+    Engine::Ref<Engine::GameObject> _motivationalMessageLayer;
+    // The motivational bubble (scaled in and out) and its text.
+    Engine::Ref<Engine::GameObject> _motiviaionMessgeGO;
+    Engine::Ref<Engine::Text> _motivationalMessage;
+    // The messages in the order they are shown, round robin from the first after start-up.
+    std::vector<std::string> motivationalMessages = DefaultMotivationalMessages();
+    static std::vector<std::string> DefaultMotivationalMessages();
+    int32_t msgIndex = 0;  // the next message to show (not saved)
+    // The end of the motivational message: the bubble goes and the session moves on to the next question.
+    virtual void HideMotivationalMessage();
 
     // The question header and the question panels.
     Engine::Ref<Engine::Text> questionText;  // the question's text on the gameplay screen
@@ -157,14 +253,42 @@ public:
     virtual void AnsweredWrong();
     virtual void ShowWarning();
     virtual void ShowFailedCertificate();
-    // The get-more-lives screen offers the restart-level option only for TakeATest.
+    // The get-more-lives screen offers the restart-level option only for TakeATest; its buttons are
+    // spread `_threeButtonSpacing` or `_twoButtonSpcing` canvas units apart (centre to centre).
     virtual void SetGetMoreLiveButtons(LowOnLifeFor forMultiplayer);
+    Engine::Ref<Engine::GameObject> _getMoreLivesButtons;  // the row of the screen's buttons
+    Engine::Ref<Engine::GameObject> _restartLevelButton;
+    float _threeButtonSpacing = 510;
+    float _twoButtonSpcing = 640;
     // The flying label: `dispalyText` moves from `startPoistion` by `movment` in `time` real seconds.
     virtual void LifeCountUpdateFly(const std::string& dispalyText, Engine::Vector3 startPoistion,
                                     Engine::Vector3 movment, float time = 0.5f);
     // The level-cleared screen, and the passed certificate's fireworks.
     virtual void LevelCompleted();
     virtual void GamePassedParticles();
+    // The level-cleared screen's switch and side effects, and its rays and circle.
+    virtual void ShowLevelClearScreen();
+    virtual void LevelClearParticle();
+    // Pays `lifeEarned` lives once per level-cleared screen, with the flying label, the burst and the
+    // counter; the main buttons follow 1.5 s after the counter.
+    virtual void LevelClearEffect(int32_t lifeEarned);
+    // The end of the monkey-and-doors animation: it hides and play resumes after the level.
+    virtual void HideMonkeyLevelAnimation();
+    // The firework tint fades out (the fireworks effect calls it just before it goes).
+    virtual void FadeImage();
+    Engine::Ref<Engine::GameObject> _grpLevelClaim;             // the claim and double-claim buttons
+    Engine::Ref<Engine::GameObject> _grpLevelClearMainButtons;  // shown after a claim
+    Engine::Ref<Engine::Button> _levelClearClaimReward;
+    Engine::Ref<Engine::Button> _levelClearEarn2xReward;
+    Engine::Ref<Engine::GameObject> _levelClearRays;
+    Engine::Ref<Engine::GameObject> _levelClearCircle;
+    Engine::Ref<Engine::GameObject> _levelClearedAnimation;     // carries the LevelClear sequence
+    Engine::Ref<Engine::Image> _levelClearFireworkTint;
+    std::string _levelClearLauncherParticleGO;                   // the fireworks template's name
+    Engine::Ref<Engine::GameObject> _levelClearLauncherPosition; // where the fireworks are launched
+    Engine::Color _levelClearTintColor{0, 0, 0, 128.0f / 255.0f};
+    Engine::Color temp{0, 0, 0, 128.0f / 255.0f};               // the tint when the fireworks started
+    Engine::Ref<::IntroPanel> _questionIntro;
     // Where the flying label and the life particles start (scene objects; may be unset).
     Engine::Ref<Engine::GameObject> lifeDecreasePositinarTR;
     Engine::Ref<Engine::GameObject> lifeParticlePositinarTR;
@@ -178,10 +302,12 @@ public:
                            std::function<void()> OnYesPressed, std::function<void()> OnNoPressed,
                            const std::string& Heading);
     virtual void HidePopUp();
-    // The yes/ok and the no button: hide the popup, click, then run the stored callback.
+    // The yes/ok and the no button of the popup: hide it, click, then run the stored callback.
     virtual void YesPressed();
     virtual void NoPressed();
-    const PopUpContent& popUp() const { return _popUp; }
+    // The popup object (scene-bound; a plain one is made under this manager when none is bound).
+    Engine::Ref<UI_Popup_Updated> _popup;
+    PopUpContent popUp() const;
     // How many popups were shown since the scene began (each ShowPopUp counts, replaced or not).
     int popUpsShown() const { return _popUpsShown; }
 
@@ -189,14 +315,33 @@ public:
     bool pressedBackFromMultiplayer = false;
     // A rewarded video for a life is ready; the life button shows it.
     bool isFreeLifeVideoAd() const { return _isFreeLifeVideoAd; }
-    virtual void isFreeLifeVideoAd(bool value) { _isFreeLifeVideoAd = value; }
+    // Stores the value and redraws the free-life buttons.
+    virtual void isFreeLifeVideoAd(bool value);
     // The settings panel that slides over the screen beneath.
     Engine::Ref<Engine::GameObject> _settingsPanel;
 
-    // The fail screen's mocking line, picked at random from _funnyLines each time the screen opens.
+    // The fail screen: a random monkey animation, then its main group with a mocking line picked at
+    // random from _funnyLines every time.
+    Engine::Ref<Engine::GameObject> _questionFailedScreen;
+    Engine::Ref<Engine::GameObject> _failScreenMonkeyAnimationGrp;
+    Engine::Ref<Engine::GameObject> _failScreenMainGroup;
+    Engine::Ref<Engine::GameObject> _funnyMessageGroup;
     Engine::Ref<Engine::Text> _funnyLineText;
     std::vector<std::string> _funnyLines = DefaultFunnyLines();
     static std::vector<std::string> DefaultFunnyLines();
+    // The monkey hanging on the card: blank until its "Monkey Funny Message" state plays.
+    Engine::Ref<Engine::Image> _failQueHangingMonkeyImg;
+    Engine::SpritePtr _transparantImage;
+    Engine::Ref<Engine::Animator> _failQueScreenHangingMonkeyAnimator;
+    // −1: a fail animation at random; 0 or more: always that one. Element i of _failAnimations goes with
+    // element i of the sound controller's quesitonFailMonkey.
+    int32_t _fixFailQueScreenAnimationId = -1;
+    std::vector<FailAnimationInfo> _failAnimations;
+    // The fail animation shown last (-1 before the first).
+    int32_t lastFailAnimationIndex() const { return _lastFailAnimation; }
+    virtual void ShowRandomFailAnimaton();
+    virtual void ShowFailScreenMainGroup();
+    virtual void ReShowQuestionFailOnSkipVideoCanclledOrFail();
     // How the fail screen's option now on screen (skip, or don't-ridicule) is paid.
     VideoLifeBaseReward moveWithLifeOrVideo = VideoLifeBaseReward::None;
     // The paid options of the fail screen and of the ridicule warning, and their enabled / disabled tint.
@@ -220,21 +365,51 @@ public:
     virtual void LevelClearClaim();
     virtual void LevelClearClaim2x();
     virtual void ShowMokyeLevelAnimation();
+    // ---- Achievements --------------------------------------------------------------------------------
     // Pays the head of the achievement queue (doubled with `is2X`) and shows the next popup.
     virtual void ShowAchivementClaimedInfo(bool is2X = false);
+    // The popup for the head of the queue, when anything is queued.
+    virtual void ShowNextUnloackedAchievementPopup();
+    virtual void ShowAchievementPopup();
     virtual void HideAchievementPopup();
-    // The achievement list's tabs.
+    // The achievement list's tabs (each refreshes the list first).
     virtual void ShowSingleplayerAchievements();
     virtual void ShowMultiplayerAchievements();
-    // The two-player screen set up for `mode`.
+    Engine::Ref<AchievementPopup> _achievementPopup;  // the popup (its object is shown and hidden)
+    Engine::Ref<Engine::Button> _achPopup2xRewardBtn;  // its double-reward button
+    Engine::Ref<Engine::GameObject> _achievementRegular;      // the single-player tab's list
+    Engine::Ref<Engine::GameObject> _achievementMultiplayer;  // the two-player tab's list
+    // The two-player screen set up for `mode`: the own nickname shows only for a friend match, the
+    // screen's mode handler runs (multiplayerScreenMode), and the names and main scores are cleared.
     virtual void SetMultiplayerUI(Multiplayer::MultiplayerMode mode);
+    std::vector<Engine::Ref<Engine::Text>> myMPNickname, opponentMPNickname;  // name labels
+    Engine::Ref<Engine::Text> _myMainScore, _opponentMainScore;               // main-score labels
+    // The two-player screen's mode handler listens here.
+    Engine::Event<Multiplayer::MultiplayerMode> multiplayerScreenMode;
 
     // Sets every registry entry's PatternString to the name of its Pattern (what editing the list does).
     void OnValidate();
 
+protected:
+    // Before the first frame: hides the debug objects, listens to the clock and the store, starts the
+    // free-life ad check and switches test mode off.
+    void Start() override;
+    void OnDestroy() override;
+
 private:
-    PopUpContent _popUp;
+    // The fail animation's step runner: step `step` of layer `layer`, then the next one.
+    Engine::Routine RunFailAnimationStep(int32_t animation, int32_t step, int32_t layer);
+    Engine::Routine PlayBalloonBurst(std::string colorName, Engine::Ref<Engine::GameObject> balloon);
+    int32_t _lastFailAnimation = -1;
+    uint64_t _failScreenOpenings = 0;  // scheduled steps and main groups belong to the opening that asked
+    bool _levelClearPaid = false;      // the claims of the level-cleared screen on show
+
+    UI_Popup_Updated& Popup();
+    Engine::Routine CheckForFreeLifeAd();
+
     int _popUpsShown = 0;
+    Engine::RoutineId _freeLifeAdCheck = 0;
+    Engine::SubscriptionId _timeTicking = 0, _storeOpening = 0, _storeClosing = 0;
     bool _isFreeLifeVideoAd = false;
 };
 

@@ -1,100 +1,145 @@
-// The popup and the screen-layer steps the button dispatch calls.
+// The popup, how a paid option is paid, the free-life offer and the two-player screen's reset.
 
-#include "foundation/Log.h"
-#include "platform/Random.h"
+#include <string>
+
+#include "multiplayer/MultiplayerManager.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/tween/UiTweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "playerdata/GameDataManager.h"
-#include "platform/tween/TweenSystem.h"
-#include "gameflow/GameManager.h"
-#include "presentation/ScreenManager.h"
-#include "presentation/ZUvur.h"
-#include "presentation/SoundController.h"
 #include "presentation/UIManager.h"
 #include "services/AdsZIR.h"
+#include "services/UAnalytics.h"
 
 namespace Tavrix::Game {
 
 namespace {
 
-std::vector<std::string> DefaultLabels(TypeOfPopUpButtons kind) {
-    switch (kind) {
-        case TypeOfPopUpButtons::YesNo: return {"Yes", "No"};
-        case TypeOfPopUpButtons::Ok: return {"Ok"};
-        case TypeOfPopUpButtons::NoButton: break;
+Engine::Button* AddPlainButton(Engine::GameObject& parent, PopUpButtons kind, Engine::Text*& label) {
+    Engine::World& world = parent.world();
+    auto* object = world.CreateGameObject(Tavrix::Core::Extension::EnumUtil::ToString(kind), &parent);
+    label = world.CreateGameObject("Label", object)->AddComponent<Engine::Text>();
+    return object->AddComponent<Engine::Button>();
+}
+
+// A popup with labels and buttons but no look, for a manager whose scene has not bound one.
+UI_Popup_Updated* CreatePlainPopUp(Engine::GameObject& parent) {
+    Engine::World& world = parent.world();
+    auto* object = world.CreateGameObject("PopUp", &parent);
+    auto* popup = object->AddComponent<UI_Popup_Updated>();
+    popup->Heading = world.CreateGameObject("Heading", object)->AddComponent<Engine::Text>();
+    popup->PopUpText = world.CreateGameObject("Text", object)->AddComponent<Engine::Text>();
+    for (PopUpButtons kind : {PopUpButtons::Yes, PopUpButtons::No, PopUpButtons::Ok}) {
+        Engine::Text* label = nullptr;
+        Engine::Button* button = AddPlainButton(*object, kind, label);
+        popup->Buttons.push_back(PopUpButtonInfo::For(kind, button, label));
     }
-    return {};
+    popup->ResetPopUp();
+    object->SetActive(false);
+    return popup;
 }
 
-// One text relabels yes/ok, two relabel yes/ok and no; any other count keeps the labels.
-std::vector<std::string> Labels(TypeOfPopUpButtons kind, const std::vector<std::string>& texts) {
-    std::vector<std::string> labels = DefaultLabels(kind);
-    if (labels.empty() || texts.empty() || texts.size() > 2) return labels;
-    labels[0] = texts[0];
-    if (texts.size() == 2 && labels.size() == 2) labels[1] = texts[1];
-    return labels;
-}
-
-void Click() {
-    if (auto* sound = SoundController::Existing()) sound->PlaySound(sound->buttonclick.get());
+bool VideoReady(const std::string& placement) {
+    auto* ads = Utility::Ad::AdsZIR::Existing();
+    return ads && ads->IsAdAvailable(placement);
 }
 
 }  // namespace
+
+UI_Popup_Updated& UIManager::Popup() {
+    if (!_popup) _popup = CreatePlainPopUp(gameObject());
+    return *_popup;
+}
 
 void UIManager::ShowPopUp(const std::string& popupText, const std::vector<std::string>& ButtonTexts,
                           TypeOfPopUpButtons PopUpButtonType, TypeOfPopUp PopUpType, float Time,
                           std::function<void()> OnYesPressed, std::function<void()> OnNoPressed,
                           const std::string& Heading) {
-    Engine::Tweens::Kill("UIManager.PopUpHide");
     ++_popUpsShown;
-    _popUp = {true,
-              Heading,
-              popupText,
-              PopUpButtonType,
-              Labels(PopUpButtonType, ButtonTexts),
-              std::move(OnYesPressed),
-              std::move(OnNoPressed)};
-    if (PopUpType == TypeOfPopUp::Timed)
-        Engine::Tweens::DelayedCall(Time, [this] { HidePopUp(); }, true).SetTarget(gameObject()).SetId("UIManager.PopUpHide");
+    UI_Popup_Updated& popup = Popup();
+    popup.SetupPopUp(popupText, ButtonTexts, PopUpButtonType, PopUpType, Time, std::move(OnYesPressed),
+                     std::move(OnNoPressed), Heading);
+    popup.gameObject().SetActive(true);
 }
 
 void UIManager::HidePopUp() {
-    Engine::Tweens::Kill("UIManager.PopUpHide");
-    _popUp.shown = false;
+    if (auto* popup = _popup.get()) popup->gameObject().SetActive(false);
 }
 
-void UIManager::YesPressed() {
-    HidePopUp();
-    Click();
-    if (auto callback = _popUp.onYesPressed) callback();
+void UIManager::YesPressed() { Popup().YesPressed(); }
+
+void UIManager::NoPressed() { Popup().NoPressed(); }
+
+PopUpContent UIManager::popUp() const {
+    PopUpContent content;
+    const UI_Popup_Updated* popup = _popup.get();
+    if (!popup) return content;
+    content.shown = popup->gameObject().activeSelf();
+    if (popup->Heading) content.heading = popup->Heading->text;
+    if (popup->PopUpText) content.text = popup->PopUpText->text;
+    for (const PopUpButtonInfo& info : popup->Buttons)
+        if (info.Button && info.Button->gameObject().activeSelf() && info.ButtonText)
+            content.buttonTexts.push_back(info.ButtonText->text);
+    return content;
 }
 
-void UIManager::NoPressed() {
-    HidePopUp();
-    Click();
-    if (auto callback = _popUp.onNoPressed) callback();
+void UIManager::SetMultiplayerUI(Multiplayer::MultiplayerMode mode) {
+    if (!myMPNickname.empty() && myMPNickname.front())
+        myMPNickname.front()->gameObject().SetActive(mode == Multiplayer::MultiplayerMode::PlayWithFriends);
+    multiplayerScreenMode(mode);
+    for (const auto& labels : {&opponentMPNickname, &myMPNickname})
+        for (const auto& label : *labels)
+            if (label) label->text.clear();
+    for (auto* label : {_opponentMainScore.get(), _myMainScore.get()})
+        if (label) label->text.clear();
 }
-
-
-
-
-void UIManager::SetMultiplayerUI(Multiplayer::MultiplayerMode) {}
 
 
 
 VideoLifeBaseReward UIManager::CheckVideoLifeBased2xSkipReward(Engine::Button* button, Engine::Image* buttonImage,
                                                               Utility::Ad::RewardAdType adType) {
     if (buttonImage) buttonImage->color = _activeImageColor;
-    auto* ads = Utility::Ad::AdsZIR::Existing();
-    const bool videoReady = ads && ads->IsAdAvailable(Tavrix::Core::Extension::EnumUtil::ToString(adType));
+    const std::string placement = Tavrix::Core::Extension::EnumUtil::ToString(adType);
+    if (VideoReady(placement)) {
+        if (auto* analytics = Analytic::UAnalytics::Existing())
+            analytics->AdAnalytic(Analytic::AdAnalyticActions::Offer, "AdMob", placement);
+        if (button) button->interactable = true;
+        if (buttonImage && _videoSprite) buttonImage->sprite = _videoSprite;
+        return VideoLifeBaseReward::Video;
+    }
     auto* data = GameDataManager::Existing();
     const bool hasLife = data && data->data && data->totalLives() > 0;
-    if (button) button->interactable = videoReady || hasLife;
-    if (videoReady) return VideoLifeBaseReward::Video;
+    if (button) button->interactable = hasLife;
+    if (buttonImage && _lifeSprite) buttonImage->sprite = _lifeSprite;
     if (hasLife) return VideoLifeBaseReward::Life;
     if (buttonImage) buttonImage->color = _deactiveImageColor;
     return VideoLifeBaseReward::None;
 }
 
+void UIManager::isFreeLifeVideoAd(bool value) {
+    _isFreeLifeVideoAd = value;
+    ChangeLifeButtonVisual();
+}
+
+void UIManager::ChangeLifeButtonVisual() {
+    for (const auto& button : _freeLifeAdButtons) {
+        if (!button) continue;
+        button->interactable = _isFreeLifeVideoAd;
+        auto* group = button->GetComponent<Engine::CanvasGroup>();
+        if (!group) group = button->gameObject().AddComponent<Engine::CanvasGroup>();
+        Engine::Tweens::Kill(*group);
+        Engine::DOFade(*group, _isFreeLifeVideoAd ? 1.0f : 0.5f, 0.2f).SetUpdate(true).SetTarget(*group);
+    }
+}
+
+// Once a video is known to be ready the flag stays up until the reward flow clears it.
+Engine::Routine UIManager::CheckForFreeLifeAd() {
+    while (true) {
+        if (!_isFreeLifeVideoAd) isFreeLifeVideoAd(VideoReady("RewardWatchVideo4Life"));
+        co_await Engine::WaitForSecondsRealtime(_freeLifeAdCheckSeconds);
+    }
+}
 
 }  // namespace Tavrix::Game

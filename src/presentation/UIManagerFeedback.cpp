@@ -1,21 +1,30 @@
 // Answer feedback and the fail views: the tapped answer's picture step, the balloon burst, the input
-// block, the motivational messages, the fail screen with its mocking line, the ridicule warning and the
-// failed certificate.
+// block, the motivational messages, the fail screen with its monkey animation and mocking line, the
+// ridicule warning, the failed certificate and the get-more-lives buttons.
 
 #include <string>
 #include <vector>
 
+#include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "platform/Routine.h"
+#include "platform/animation/Animator.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "presentation/ZUvur.h"
 #include "questions/AnswerButtonHolder.h"
+#include "questions/GetCorrectSpriteByID.h"
+#include "questions/UI_Timer.h"
 #include "services/AdsZIR.h"
 #include "services/UAnalytics.h"
 #include "gameflow/GameManager.h"
 #include "playerdata/GameDataManager.h"
 #include "presentation/ScreenManager.h"
+#include "presentation/SoundController.h"
 #include "presentation/UIManager.h"
+#include "presentation/scene/FailScreens.h"
 
 namespace Tavrix::Game {
 
@@ -25,33 +34,297 @@ void GoTo(ScreensEnum screen) {
     if (auto* screens = ScreenManager::Existing()) screens->SetANewScreen(screen);
 }
 
+void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
+    if (auto* target = object.get()) target->SetActive(shown);
+}
+
+void PlaySound(Engine::Ref<Engine::AudioSource> SoundController::* source) {
+    if (auto* sounds = SoundController::Existing()) sounds->PlaySound((sounds->*source).get());
+}
+
+bool IsBalloon(AnswerID id) {
+    return id == AnswerID::Balloon_Blue || id == AnswerID::Balloon_Green || id == AnswerID::Balloon_Yellow ||
+           id == AnswerID::Balloon_Red;
+}
+
+// Balloons on these patterns stay in play after they burst (they are tapped again and again).
+bool BalloonComesBack() {
+    auto* session = GameManager::Existing();
+    const BaseQuestion* question = session ? session->GetCurrentQuestion(false) : nullptr;
+    return question && (question->Pattern == QPattern::SpeedTouch || question->Pattern == QPattern::ConfusionTouch);
+}
+
+// The balloon sound stands in for the correct-answer chime while it plays.
+void PlayBalloonSound() {
+    auto* sounds = SoundController::Existing();
+    if (!sounds) return;
+    sounds->ChangeCorrectAnswerVolume(0);
+    Engine::AudioSource* balloons[] = {sounds->balloon1.get(), sounds->balloon2.get(), sounds->balloon3.get()};
+    sounds->PlaySound(balloons[Engine::Random::Range(0, 3)]);
+    KorvuLib::ZUvur::INSTANCE().WaitForSecondsAndCall(0.3f, [] {
+        if (auto* restored = SoundController::Existing()) restored->ChangeCorrectAnswerVolume(1);
+    });
+}
+
+void HideSinglePlayerElements(UIManager& ui, bool hidden) {
+    for (const auto& element : ui._singlePlayerElements) Show(element, !hidden);
+}
+
 }  // namespace
+
+// ---- The tapped answer and the balloon burst ---------------------------------------------------------
 
 void UIManager::AnswerButtonClicked() {
     if (auto* button = lastClickedButton.get()) button->ChangeButtonImageToClickedImage();
 }
 
+void UIManager::AnswerButtonAnimation() { CheckForEffectsOnButtonClick(); }
+
 void UIManager::CheckForEffectsOnButtonClick() {
     auto* button = lastClickedButton.get();
-    if (!button) return;
-    const AnswerID id = button->ID();
-    if (id != AnswerID::Balloon_Blue && id != AnswerID::Balloon_Green && id != AnswerID::Balloon_Yellow &&
-        id != AnswerID::Balloon_Red)
-        return;
-    button->gameObject().SetActive(false);
+    if (button && IsBalloon(button->ID())) BurstBalloon();
+}
+
+void UIManager::BurstBalloon() {
+    if (auto* button = lastClickedButton.get()) button->gameObject().SetActive(false);
     lastClickedButton.Reset();
 }
 
-// The burst animation needs the gameplay screen's burst image; until one is bound there is nothing to play.
-void UIManager::BurstBallonEffect(std::string_view, Engine::RectTransform&) {}
-void UIManager::DisableInputForTime(float) {}
-void UIManager::ShowMotivationalMessage() {}
-void UIManager::BlankMotivationalMessage() {}
+Engine::Color UIManager::BalloonBurstTint(std::string_view colorName) {
+    if (colorName == "red") return {1, 0, 0, 1};
+    if (colorName == "blue") return {0, 0, 1, 1};
+    if (colorName == "yellow") return {1, 0.922f, 0.016f, 1};
+    if (colorName == "green") return {0, 1, 0, 1};
+    return Engine::Color::clear();
+}
+
+void UIManager::BurstBallonEffect(std::string_view arg, Engine::RectTransform& rt) {
+    StartCoroutine(PlayBalloonBurst(std::string(arg), &rt.gameObject()));
+    PlayBalloonSound();
+}
+
+Engine::Routine UIManager::PlayBalloonBurst(std::string colorName, Engine::Ref<Engine::GameObject> balloon) {
+    auto* burst = _baloonBrustAnim.get();
+    if (!burst || !balloon) co_return;
+    Engine::RectTransform& from = balloon->rectTransform();
+    Engine::RectTransform& to = burst->rectTransform();
+    burst->gameObject().SetActive(true);
+    to.anchorMin = from.anchorMin;
+    to.anchorMax = from.anchorMax;
+    to.anchoredPosition = from.anchoredPosition;
+    to.sizeDelta = from.sizeDelta;
+    // The burst image sits under its own parent: put it over the balloon wherever that one lives.
+    to.position(from.position());
+    balloon->SetActive(false);
+    burst->color = BalloonBurstTint(colorName);
+    const auto* pictures = Utility::GetCorrectSpriteByID::Existing();
+    const std::vector<Engine::SpritePtr> frames = pictures ? pictures->balloon : std::vector<Engine::SpritePtr>{};
+    for (const auto& frame : frames) {
+        if (!_baloonBrustAnim) co_return;
+        burst->sprite = frame;
+        co_await Engine::NextFrame();
+    }
+    if (!_baloonBrustAnim) co_return;
+    burst->gameObject().SetActive(false);
+    if (balloon && BalloonComesBack()) balloon->SetActive(true);
+}
+
+// ---- Input block and motivational messages -----------------------------------------------------------
+
+void UIManager::ShowingAnswerResult() {
+    if (auto* timer = _uiTimer.get()) timer->gameObject().SetActive(false);
+}
+
+void UIManager::DisableInputForTime(float t) {
+    Show(_motivationalMessageLayer, true);
+    Engine::Ref<UIManager> self(this);
+    KorvuLib::ZUvur::INSTANCE().WaitForSecondsReatimeAndCall(t, [self] {
+        if (self) Show(self->_motivationalMessageLayer, false);
+    });
+}
+
+std::vector<std::string> UIManager::DefaultMotivationalMessages() {
+    return {
+        "Good going!!",  "Fantastic!!",    "Way to go!!",     "Too good!!",     "Wonderful!!",  "U da man!!",
+        "Excellent!!",   "First class!!",  "Superb!!",        "Outstanding!!",  "Crafty!!",     "Guru!!",
+        "Sensational!!", "Crazy!!",        "Incredible!!",    "Wizard!!",       "Implausible!!", "Unbelievable!!",
+        "Unreal!!",      "Oh Yes!!",       "Extraordinary!!", "Genius!!",
+    };
+}
+
+void UIManager::ShowMotivationalMessage() {
+    if (motivationalMessages.empty()) return;
+    if (msgIndex < 0 || msgIndex >= static_cast<int32_t>(motivationalMessages.size())) msgIndex = 0;
+    if (auto* label = _motivationalMessage.get()) label->text = motivationalMessages[static_cast<size_t>(msgIndex)];
+    msgIndex = (msgIndex + 1) % static_cast<int32_t>(motivationalMessages.size());
+
+    HideSinglePlayerElements(*this, true);
+    HideQuestionPanel();
+    Show(_motiviaionMessgeGO, true);
+    Engine::Ref<Engine::GameObject> bubble = _motiviaionMessgeGO;
+    auto scaleBubble = [bubble](float v) {
+        if (bubble) bubble->rectTransform().localScale = {v, v, 1};
+    };
+    scaleBubble(0);
+    Engine::Tweens::Float(0, 1, 0.5f, scaleBubble).SetEase(Engine::Ease::Linear).OnComplete([scaleBubble] {
+        scaleBubble(1);
+    });
+    Engine::Ref<UIManager> self(this);
+    Engine::Tweens::Float(0, 1, 2, [](float) {}).SetEase(Engine::Ease::Linear).OnComplete([self] {
+        if (self) self->HideMotivationalMessage();
+    });
+}
+
+void UIManager::BlankMotivationalMessage() {
+    if (auto* label = _motivationalMessage.get()) label->text.clear();
+}
+
+void UIManager::HideMotivationalMessage() {
+    BlankMotivationalMessage();
+    Show(_motiviaionMessgeGO, false);
+    if (auto* bubble = _motiviaionMessgeGO.get()) bubble->rectTransform().localScale = {0, 0, 1};
+    HideSinglePlayerElements(*this, false);
+    if (auto* session = GameManager::Existing()) session->NextQuestion();
+}
+
+// ---- The fail screen ---------------------------------------------------------------------------------
+
 void UIManager::AnsweredWrong() {
     HideQuestionPanel();
-    CheckForEffectsOnButtonClick();
+    AnswerButtonAnimation();
     ShowQuestionFailed();
 }
+
+void UIManager::ShowQuestionFailed() {
+    if (auto* screens = ScreenManager::Existing()) {
+        screens->HideAllScreens();
+        screens->currentScreen = ScreensEnum::QuestionFailed;
+    }
+    HideSinglePlayerElements(*this, true);
+    for (const auto& animation : _failAnimations)
+        if (auto* animator = animation.failAnimation.get()) animator->gameObject().SetActive(false);
+    Show(_funnyMessageGroup, false);
+    Show(_failScreenMainGroup, false);
+    ResetupFailScreeenSkipButton();
+    if (auto* monkey = _failQueHangingMonkeyImg.get()) monkey->sprite = _transparantImage;
+    Show(_questionFailedScreen, true);
+    ShowRandomFailAnimaton();
+}
+
+void UIManager::ShowRandomFailAnimaton() {
+    ++_failScreenOpenings;
+    if (_failAnimations.empty()) {
+        ShowFailScreenMainGroup();
+        return;
+    }
+    const auto count = static_cast<int32_t>(_failAnimations.size());
+    // A fixed id past the end of the list would index nothing: the last animation stands in for it.
+    const int32_t i = _fixFailQueScreenAnimationId >= 0 ? std::min(_fixFailQueScreenAnimationId, count - 1)
+                                                        : Engine::Random::Range(0, count);
+    _lastFailAnimation = i;
+    const FailAnimationInfo& animation = _failAnimations[static_cast<size_t>(i)];
+
+    Show(_failScreenMonkeyAnimationGrp, true);
+    if (auto* animator = animation.failAnimation.get()) {
+        auto& rect = animator->gameObject().rectTransform();
+        rect.anchoredPosition = {static_cast<float>(animation.initPosition), rect.anchoredPosition.y};
+        animator->gameObject().SetActive(true);
+    }
+    KorvuLib::ZUvur::INSTANCE().WaitForSecondsReatimeAndCall(animation.soundDelay, [i] {
+        auto* sounds = SoundController::Existing();
+        if (sounds && i < static_cast<int32_t>(sounds->quesitonFailMonkey.size()))
+            sounds->PlaySound(sounds->quesitonFailMonkey[static_cast<size_t>(i)].get());
+    });
+    if (animation.stateList.empty()) {
+        ShowFailScreenMainGroup();
+        return;
+    }
+    for (int32_t layer = 0; layer < animation.layerCount; ++layer) StartCoroutine(RunFailAnimationStep(i, 0, layer));
+    Engine::Ref<UIManager> self(this);
+    const uint64_t opening = _failScreenOpenings;
+    KorvuLib::ZUvur::INSTANCE().WaitForSecondsAndCall(animation.nextScreenAfter + 0.5f, [self, opening] {
+        // A fail screen opened again meanwhile has its own schedule.
+        if (self && self->_failScreenOpenings == opening) self->ShowFailScreenMainGroup();
+    });
+}
+
+Engine::Routine UIManager::RunFailAnimationStep(int32_t animation, int32_t step, int32_t layer) {
+    // Each runner waits for its step, then goes on with the next one; a fail screen opened again
+    // meanwhile has runners of its own.
+    const uint64_t opening = _failScreenOpenings;
+    while (opening == _failScreenOpenings && animation < static_cast<int32_t>(_failAnimations.size())) {
+        const FailAnimationInfo& info = _failAnimations[static_cast<size_t>(animation)];
+        const AnimStateInfo* state = info.StepOf(layer, step);
+        auto* animator = info.failAnimation.get();
+        if (!state || !animator) co_return;
+        animator->Play(state->stateName, layer);
+        if (state->nextStateAfterSec < 0) co_return;
+        co_await Engine::WaitForSecondsRealtime(state->nextStateAfterSec);
+        ++step;
+    }
+}
+
+void UIManager::ShowFailScreenMainGroup() {
+    Show(_failScreenMonkeyAnimationGrp, false);
+    for (const auto& animation : _failAnimations)
+        if (auto* animator = animation.failAnimation.get()) animator->gameObject().SetActive(false);
+    if (auto* line = _funnyLineText.get(); line && !_funnyLines.empty())
+        line->text = _funnyLines[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(_funnyLines.size())))];
+    Show(_failScreenMainGroup, true);
+    if (auto* monkey = _failQueScreenHangingMonkeyAnimator.get()) monkey->Play("Monkey Funny Message");
+    PlaySound(&SoundController::monkeyPointNLaugh);
+}
+
+void UIManager::HideQuestionFailed() { Show(_questionFailedScreen, false); }
+
+void UIManager::ReShowQuestionFailOnSkipVideoCanclledOrFail() { Show(_questionFailedScreen, true); }
+
+void UIManager::ResetupFailScreeenSkipButton() {
+    moveWithLifeOrVideo = CheckVideoLifeBased2xSkipReward(_failQueScreenSkipBtn.get(), _failQueScreenSkipImage.get(),
+                                                          Utility::Ad::RewardAdType::RewardSkipQuestion);
+}
+
+std::vector<std::string> UIManager::DefaultFunnyLines() {
+    return {
+        "I know morons exist everywhere!",
+        "I am not surprised you failed",
+        "When are you going to pass?",
+        "Happens \u2013 don\u2019t worry!",
+        "You need a brain pill",
+        "Everyone can answer this not you!",
+        "Ask this question to your friend!",
+        "You have been fooled!",
+        "That was so easy!",
+        "Really?.. I mean really?",
+        "Ohh Myyy Goddddd...",
+        "Need a coffee?",
+        "I can\u2019t stop laughing at you",
+        "'Hint: Don't guess!'",
+        "'Hint: Don't use your brain!'",
+        "Don't tell anyone you failed",
+        "tricked... eh?",
+        "My grandma answered that",
+        "Not again...!",
+        "Seeing you fail is real fun",
+        "Really? You chose that?",
+        "Enough is enough",
+        "I expected more from u",
+        "People think you are smart?",
+        "Arghhhhh...",
+        "Noooooo...",
+        "Let us do it again",
+        "You failed my faith in you",
+        "Ooops...",
+        "'Hint: Choose the right answer'",
+        "'Hint: Go ask a 7yr old...!'",
+        "Oh man...",
+        "Can your best friend pass?",
+        "Brains required to play!",
+        "U r getting better at failing",
+    };
+}
+
+// ---- The ridicule warning and its paid way out -------------------------------------------------------
 
 void UIManager::ShowWarning() {
     HideQuestionPanel();
@@ -60,16 +333,12 @@ void UIManager::ShowWarning() {
     GoTo(ScreensEnum::RidiculeWarning);
 }
 
-void UIManager::ShowFailedCertificate() {
-    auto* data = GameDataManager::Existing();
-    if (data) data->isFailedCertificateShownInLevel(true);
-    HideQuestionPanel();
-    GoTo(ScreensEnum::FailedCertificate);
-    if (auto* analytics = Analytic::UAnalytics::Existing(); analytics && data) analytics->LevelFail(data->currentLevel());
-}
-
 void UIManager::DontRediculeWithLife() {
     if (auto* session = GameManager::Existing()) session->AddDeductCurrency(Currency::Life, AddDeductAction::Deduct, 1);
+    if (auto* image = _dontRediculeBtnImage.get()) {
+        const Engine::Vector2 at = image->rectTransform().position();
+        LifeCountUpdateFly("-1", {at.x, at.y, 0}, {0, -0.75f, 0}, 0.5f);
+    }
     Engine::Ref<UIManager> self(this);
     KorvuLib::ZUvur::INSTANCE().WaitForSecondsAndCall(0.75f, [self] {
         if (self) self->DontRediculeMe();
@@ -77,8 +346,7 @@ void UIManager::DontRediculeWithLife() {
 }
 
 void UIManager::DontRediculeMe() {
-    auto* screens = ScreenManager::Existing();
-    if (screens) {
+    if (auto* screens = ScreenManager::Existing()) {
         screens->EnableTransitionEffect();
         screens->HideAllScreens();
     }
@@ -92,41 +360,23 @@ void UIManager::DontRediculeMe() {
     }
 }
 
-void UIManager::ResetupFailScreeenSkipButton() {
-    moveWithLifeOrVideo = CheckVideoLifeBased2xSkipReward(_failQueScreenSkipBtn.get(), _failQueScreenSkipImage.get(),
-                                                          Utility::Ad::RewardAdType::RewardSkipQuestion);
+// ---- The failed certificate and the get-more-lives screen --------------------------------------------
+
+void UIManager::ShowFailedCertificate() {
+    auto* data = GameDataManager::Existing();
+    if (data && data->data) data->isFailedCertificateShownInLevel(true);
+    PlaySound(&SoundController::zonkoCertificate);
+    HideQuestionPanel();
+    GoTo(ScreensEnum::FailedCertificate);
+    if (auto* analytics = Analytic::UAnalytics::Existing(); analytics && data && data->data)
+        analytics->LevelFail(data->currentLevel());
 }
 
-void UIManager::HideQuestionFailed() {
-    if (auto* screens = ScreenManager::Existing())
-        if (auto* screen = screens->GetScreenByType(ScreensEnum::QuestionFailed)) screen->SetActive(false);
-}
-
-void UIManager::ShowQuestionFailed() {
-    auto* screens = ScreenManager::Existing();
-    if (!screens) return;
-    screens->HideAllScreens();
-    screens->currentScreen = ScreensEnum::QuestionFailed;
-    moveWithLifeOrVideo = CheckVideoLifeBased2xSkipReward(_failQueScreenSkipBtn.get(), _failQueScreenSkipImage.get(),
-                                                          Utility::Ad::RewardAdType::RewardSkipQuestion);
-    if (auto* line = _funnyLineText.get(); line && !_funnyLines.empty())
-        line->text = _funnyLines[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(_funnyLines.size())))];
-    if (auto* screen = screens->GetScreenByType(ScreensEnum::QuestionFailed)) screen->SetActive(true);
-}
-
-std::vector<std::string> UIManager::DefaultFunnyLines() {
-    return {
-        "I know morons exist everywhere!",
-        "I am not surprised you failed",
-        "When are you going to pass?",
-        "You need a brain pill",
-        "You have been fooled!",
-        "That was so easy!",
-        "Need a coffee?",
-        "tricked... eh?",
-        "My grandma answered that",
-        "Really? You chose that?",
-    };
+void UIManager::SetGetMoreLiveButtons(LowOnLifeFor forMultiplayer) {
+    const bool offersRestart = forMultiplayer == LowOnLifeFor::TakeATest;
+    Show(_restartLevelButton, offersRestart);
+    if (auto* row = _getMoreLivesButtons.get())
+        Scene::SpreadRow(*row, offersRestart ? _threeButtonSpacing : _twoButtonSpcing);
 }
 
 }  // namespace Tavrix::Game

@@ -1,21 +1,32 @@
-// What the session flow asks of the gameplay screen: the question header and timer, the answered
-// panel, the get-more-lives buttons and the flying label.
+// What the session flow asks of the gameplay screen: the question header and timer laid out for the game
+// mode, the answered panel, and the flying "+N" label.
 
 #include <string>
 
 #include "gameflow/GameManager.h"
+#include "platform/tween/RectTransformTweens.h"
+#include "platform/tween/TweenSystem.h"
 #include "playerdata/GameDataManager.h"
-#include "presentation/ScreenManager.h"
 #include "presentation/UIManager.h"
-#include "questions/UI_Base.h"
 #include "questions/CatalogueRules.h"
+#include "questions/UI_Base.h"
 #include "questions/UI_Timer.h"
-#include "services/AdsZIR.h"
-#include "services/UAnalytics.h"
 
 namespace Tavrix::Game {
 
 namespace {
+
+constexpr Engine::Vector2 kSinglePlayerQuestionPos{-73, -35};
+constexpr Engine::Vector2 kMultiplayerQuestionPos{0, -85};
+constexpr float kQuestionUnderTimerY = -85;
+constexpr Engine::Vector2 kSinglePlayerTimerPos{0, 0};
+constexpr Engine::Vector2 kMultiplayerTimerPos{73, 0};
+constexpr float kCanvasUnitsPerWorldUnit = 144;
+
+bool IsSinglePlayer() {
+    auto* data = GameDataManager::Existing();
+    return !data || !data->data || data->currentGameMode() == GameMode::SinglePlayer;
+}
 
 // The number the header shows: the position in the test list in test mode, else in the player's list.
 int32_t QuestionNumber(const GameManager& session) {
@@ -28,6 +39,7 @@ int32_t QuestionNumber(const GameManager& session) {
 
 void UIManager::ShowGameplay(bool isReset) {
     if (auto* panel = _currentQuestionPanel.get(); panel && isReset) panel->Reset();
+    ShowHideElementsOfGameplayAccordingToMode();
     auto* session = GameManager::Existing();
     const BaseQuestion* question = session ? session->GetCurrentQuestion(false) : nullptr;
     if (!question) return;
@@ -35,29 +47,57 @@ void UIManager::ShowGameplay(bool isReset) {
     if (auto* label = questionText.get()) label->text = question->Question;
     if (isSecondaryQuestionShown) ShowSecondaryQuestion();
     auto* timer = _uiTimer.get();
-    if (!timer) return;
-    timer->gameObject().SetActive(question->HasTimerValue);
+    if (timer) timer->gameObject().SetActive(question->HasTimerValue);
     if (question->HasTimerValue) {
-        timer->SetTimer(RoundedSeconds(question->TimeForQuestion));
-        timer->SetTime(RoundedSeconds(question->TimeForQuestion));
+        if (timer) {
+            timer->SetTimer(RoundedSeconds(question->TimeForQuestion));
+            timer->SetTime(RoundedSeconds(question->TimeForQuestion));
+        }
+        questPos.y = kQuestionUnderTimerY;
+    } else if (IsSinglePlayer()) {
+        questPos = kSinglePlayerQuestionPos;
     }
+    if (auto* label = questionText.get()) label->rectTransform().anchoredPosition = questPos;
+}
+
+void UIManager::ShowHideElementsOfGameplayAccordingToMode() {
+    const bool single = IsSinglePlayer();
+    ShowHide(single ? _multiPlayerElements : _singlePlayerElements, ShowHideAction::Hide);
+    ShowHide(single ? _singlePlayerElements : _multiPlayerElements, ShowHideAction::Show);
+    questPos = single ? kSinglePlayerQuestionPos : kMultiplayerQuestionPos;
+    if (auto* timer = _uiTimer.get()) timer->rectTransform().anchoredPosition = single ? kSinglePlayerTimerPos : kMultiplayerTimerPos;
+    if (auto* label = questionText.get()) label->rectTransform().anchoredPosition = questPos;
 }
 
 void UIManager::QuestionAnswered() {
     if (auto* panel = _currentQuestionPanel.get()) panel->QuestionAnswered();
 }
 
-void UIManager::ShowingAnswerResult() {
-    if (auto* timer = _uiTimer.get()) timer->gameObject().SetActive(false);
+// The start is a canvas point (the callers start at a marker on the HUD); the move is in the phone
+// camera's units, ten to the screen's height, so the callers' "one unit up" is a short hop.
+void UIManager::LifeCountUpdateFly(const std::string& dispalyText, Engine::Vector3 startPoistion, Engine::Vector3 movment,
+                                   float time) {
+    auto* label = _lifeDecreaseImage.get();
+    if (!label) return;
+    const Engine::Vector2 start{startPoistion.x, startPoistion.y};
+    const Engine::Vector2 end = start + Engine::Vector2{movment.x, movment.y} * kCanvasUnitsPerWorldUnit;
+    label->rectTransform().position(start);
+    if (auto* count = _lifeAddRemoveCount.get()) {
+        count->color = _levelClearFontColor;
+        count->text = dispalyText;
+    }
+    label->SetActive(true);
+    Engine::Tweens::Kill(*label);
+    Engine::DOMove(label->rectTransform(), end, time)
+        .SetUpdate(true)
+        .SetTarget(*label)
+        .OnComplete([self = Engine::Ref<UIManager>(this)] {
+            if (self) self->LifeCountUpdateFlyComplete();
+        });
 }
 
-
-
-
-
-void UIManager::SetGetMoreLiveButtons(LowOnLifeFor) {}
-void UIManager::LifeCountUpdateFly(const std::string&, Engine::Vector3, Engine::Vector3, float) {}
-
-
+void UIManager::LifeCountUpdateFlyComplete() {
+    if (auto* label = _lifeDecreaseImage.get()) label->SetActive(false);
+}
 
 }  // namespace Tavrix::Game

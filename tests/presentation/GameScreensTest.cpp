@@ -17,7 +17,9 @@
 #include "platform/World.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "playerdata/GameDataManager.h"
 #include "presentation/ScreenManager.h"
@@ -44,6 +46,8 @@ protected:
         ASSERT_TRUE(Zonko::SetUpWorld(world, *parsed.options, error)) << error;
         backend = std::make_unique<Engine::HeadlessBackend>(world);
         world.LoadSceneNow(std::string(Zonko::kGameSceneName));
+        // No video on offer: the paid options are paid with lives.
+        world.System<Engine::Services>().adNetwork().settings.failLoads = true;
     }
 
     // Plays driver commands (see the driver section of the README); fails the test on a bad line.
@@ -87,8 +91,8 @@ TEST_F(GameScreens, TheSplashHandsOverToTheMainMenuWithTheRecordOnTheHud) {
     EXPECT_TRUE(Shown("Base/MainMenu"));
     EXPECT_FALSE(Shown("Base/GamePlay"));
     EXPECT_EQ(screen(), ScreensEnum::MainMenu);
-    EXPECT_EQ(TextAt("Base/Hud/Lives/Text"), std::to_string(lives()));
-    EXPECT_EQ(TextAt("Base/Hud/Score/Text"), "Score: 0");
+    EXPECT_EQ(TextAt("Base/Hud/LivesTop/Pill/Text"), std::to_string(lives()));
+    EXPECT_EQ(TextAt("Base/Hud/ScoreTop/Pill/Text"), "Score: 0");
     EXPECT_FALSE(Shown("Base/MainMenu/Resume")) << "a new player has nothing to resume";
 }
 
@@ -97,8 +101,8 @@ TEST_F(GameScreens, MenuButtonsWithoutTheirManagersAreDisabledNotMissing) {
     const std::pair<const char*, ButtonID> buttons[] = {
         {"Base/MainMenu/Buttons/TakeTest", ButtonID::Regular},
         {"Base/MainMenu/Buttons/TwoPlayer", ButtonID::Multiplayer},
-        {"Base/MainMenu/Buttons/Leaderboard", ButtonID::HighScore},
-        {"Base/MainMenu/Buttons/Share", ButtonID::Share},
+        {"Base/MainMenu/Others/Leaderboard", ButtonID::HighScore},
+        {"Base/MainMenu/Others/Share", ButtonID::Share},
     };
     for (const auto& [path, id] : buttons) {
         const auto* object = world.Find(path);
@@ -121,7 +125,7 @@ TEST_F(GameScreens, TheTestButtonShowsTheFirstQuestionWithItsHeader) {
     EXPECT_FALSE(Shown("Base/MainMenu"));
     EXPECT_EQ(TextAt("Base/GamePlay/Header/NumberPill/Number"), "Q-1");
     EXPECT_EQ(TextAt("Base/GamePlay/Header/Question"), GameManager::Me()->GetCurrentQuestion(false)->Question);
-    EXPECT_TRUE(Shown("Base/Hud/Lives"));
+    EXPECT_TRUE(Shown("Base/Hud/LivesTop"));
 }
 
 TEST_F(GameScreens, AWrongAnswerShowsTheFailScreenAndTheLivesLabelDrops) {
@@ -132,7 +136,7 @@ TEST_F(GameScreens, AWrongAnswerShowsTheFailScreenAndTheLivesLabelDrops) {
     EXPECT_TRUE(Shown("Base/QuestionFailed"));
     EXPECT_FALSE(Shown("Base/GamePlay"));
     EXPECT_EQ(lives(), before - GameManager::Me()->_lifeDuductPerQuestionSP);
-    EXPECT_EQ(TextAt("Base/Hud/Lives/Text"), std::to_string(lives()));
+    EXPECT_EQ(TextAt("Base/Hud/LivesTop/Pill/Text"), std::to_string(lives()));
     const auto& lines = UIManager::Me()->_funnyLines;
     EXPECT_NE(std::find(lines.begin(), lines.end(), TextAt("Base/QuestionFailed/Card/FunnyLine")), lines.end());
 }
@@ -149,7 +153,7 @@ TEST_F(GameScreens, RetryPlaysTheSameQuestionAgain) {
     // ... and answering it right now moves on and scores.
     Play("answer correct\nwait 3\n");
     EXPECT_EQ(GameManager::Me()->currentQuestionIndex, failed + 1);
-    EXPECT_EQ(TextAt("Base/Hud/Score/Text"), "Score: " + std::to_string(GameDataManager::Me()->score()));
+    EXPECT_EQ(TextAt("Base/Hud/ScoreBottom/Pill/Text"), "Score: " + std::to_string(GameDataManager::Me()->score()));
     EXPECT_GT(GameDataManager::Me()->score(), 0);
 }
 
@@ -162,7 +166,7 @@ TEST_F(GameScreens, SkipPaysALifeAndMovesOnToTheNextQuestion) {
     EXPECT_EQ(screen(), ScreensEnum::GamePlay);
     EXPECT_EQ(GameManager::Me()->currentQuestionIndex, failed + 1);
     EXPECT_EQ(lives(), before - 1);
-    EXPECT_EQ(TextAt("Base/Hud/Lives/Text"), std::to_string(lives()));
+    EXPECT_EQ(TextAt("Base/Hud/LivesTop/Pill/Text"), std::to_string(lives()));
 }
 
 TEST_F(GameScreens, WithoutLivesThePaidOptionsAreDisabled) {
@@ -173,7 +177,7 @@ TEST_F(GameScreens, WithoutLivesThePaidOptionsAreDisabled) {
     backend->RunFrames(1);
     EXPECT_EQ(UIManager::Me()->moveWithLifeOrVideo, Tavrix::Game::VideoLifeBaseReward::None);
     EXPECT_FALSE(world.Find("Base/QuestionFailed/Card/Buttons/Skip")->GetComponent<Engine::Button>()->IsInteractable());
-    EXPECT_EQ(TextAt("Base/Hud/Lives/Text"), "0");
+    EXPECT_EQ(TextAt("Base/Hud/LivesTop/Pill/Text"), "0");
 }
 
 TEST_F(GameScreens, TheTestButtonWithoutLivesOpensTheGetMoreLivesScreen) {
@@ -205,12 +209,13 @@ TEST_F(GameScreens, ThePopupShowsWhatUIManagerHoldsAndItsButtonsAnswer) {
 
     UIManager::Me()->ShowPopUp("Done.", {}, TypeOfPopUpButtons::Ok, TypeOfPopUp::Buttoned, 0, [&] { ++yes; }, {}, "");
     backend->RunFrames(1);
-    EXPECT_TRUE(Shown("PopUp/Shade/Card/Buttons/Yes"));
+    EXPECT_TRUE(Shown("PopUp/Shade/Card/Buttons/Ok"));
+    EXPECT_FALSE(Shown("PopUp/Shade/Card/Buttons/Yes"));
     EXPECT_FALSE(Shown("PopUp/Shade/Card/Buttons/No"));
     // The popup's shade takes the taps meant for the menu beneath it.
     Play("tap Base/MainMenu/Buttons/TakeTest\n");
     EXPECT_EQ(screen(), ScreensEnum::MainMenu);
-    Play("tap PopUp/Shade/Card/Buttons/Yes\n");
+    Play("tap PopUp/Shade/Card/Buttons/Ok\n");
     EXPECT_EQ(yes, 1);
     EXPECT_FALSE(Shown("PopUp/Shade"));
 }
@@ -225,6 +230,78 @@ TEST_F(GameScreens, ATimedPopupHidesItself) {
     EXPECT_FALSE(Shown("PopUp/Shade/Card/Buttons/Yes"));
     backend->Wait(1.2);
     EXPECT_FALSE(Shown("PopUp/Shade"));
+}
+
+TEST_F(GameScreens, SettingsSlideDownOverTheMenuAndBackUpOnDoneOrTheBackKey) {
+    PastTheSplash();
+    auto& panel = UIManager::Me()->_settingsPanel->rectTransform();
+    EXPECT_FLOAT_EQ(panel.anchoredPosition.y, 1165) << "closed, above the screen";
+    for (const char* close : {"tap Base/Settings/Panel/Card/TopButtons/Back\n", "key back\n"}) {
+        SCOPED_TRACE(close);
+        Play("tap Base/MainMenu/Others/Settings\nwait 0.5\n");
+        EXPECT_EQ(screen(), ScreensEnum::Settings);
+        EXPECT_FLOAT_EQ(panel.anchoredPosition.y, 0);
+        EXPECT_TRUE(Shown("Base/MainMenu")) << "the menu stays beneath";
+        EXPECT_TRUE(Shown("Base/Settings/Panel/Card/Music/Switch/On"));
+        Play(std::string(close) + "wait 0.5\n");
+        EXPECT_EQ(screen(), ScreensEnum::MainMenu);
+        EXPECT_FALSE(Shown("Base/Settings"));
+        EXPECT_FLOAT_EQ(panel.anchoredPosition.y, 1165);
+    }
+    Play("tap Base/MainMenu/Others/Settings\nwait 0.5\ntap Base/Settings/Panel/Card/Music/Switch\n");
+    EXPECT_FALSE(GameDataManager::Me()->musicButton());
+    EXPECT_TRUE(Shown("Base/Settings/Panel/Card/Music/Switch/Off"));
+    EXPECT_FALSE(Shown("Base/Settings/Panel/Card/TestMode")) << "the developer's switch stays hidden";
+}
+
+TEST_F(GameScreens, GoingHomeDipsToTheTintAndFadesBack) {
+    StartTheTest();
+    Play("tap Base/GamePlay/Pause\nwait 0.5\n");
+    EXPECT_EQ(screen(), ScreensEnum::Pause);
+    const Engine::Image* tint = ScreenManager::Me()->_topFadeTint.get();
+    ASSERT_TRUE(tint);
+    EXPECT_FALSE(tint->enabled()) << "opening the pause menu has no transition";
+    Play("tap Base/Pause/Card/Buttons/Home\nframes 1\n");
+    EXPECT_EQ(screen(), ScreensEnum::MainMenu);
+    EXPECT_TRUE(tint->enabled());
+    EXPECT_GT(tint->color.a, 0.5f);
+    Play("wait 0.5\n");
+    EXPECT_FLOAT_EQ(tint->color.a, 0);
+    EXPECT_TRUE(Shown("Base/MainMenu"));
+}
+
+TEST_F(GameScreens, TheLivesCounterOpensTheStoreAndItsBackButtonReturns) {
+    StartTheTest();
+    GameDataManager::Me()->firstTime(false);  // a first run's clock never stops
+    EXPECT_TRUE(Shown("Base/Hud/LivesTop"));
+    EXPECT_TRUE(Shown("Base/Hud/ScoreBottom")) << "the question header has the top middle";
+    EXPECT_FALSE(Shown("Base/Hud/ScoreTop"));
+    Play("tap Base/Hud/LivesTop/Pill\nwait 0.5\n");
+    EXPECT_EQ(screen(), ScreensEnum::Store);
+    EXPECT_EQ(GameManager::Me()->personalTimeScale, 0) << "the question waits";
+    EXPECT_FALSE(Shown("Base/Hud/ScoreBottom"));
+    Play("tap Base/Store/Card/Back\nwait 0.5\n");
+    EXPECT_EQ(screen(), ScreensEnum::GamePlay);
+    EXPECT_EQ(GameManager::Me()->personalTimeScale, 1);
+}
+
+TEST_F(GameScreens, TheNicknameIsSavedWithoutTheSpacesAndControlsAroundIt) {
+    PastTheSplash();
+    ScreenManager::Me()->ShowScreen(ScreensEnum::Login, false);
+    auto* field = world.Find("Base/Login/Card/Field")->GetComponent<Engine::InputField>();
+    Play("tap Base/Login/Card/Field\ntype \"  Kim Lee  \"\ntap Base/Login/Card/Continue\nwait 0.5\n");
+    EXPECT_EQ(GameDataManager::Me()->playerNickname(), "Kim Lee");
+    EXPECT_EQ(screen(), ScreensEnum::MainMenu);
+    EXPECT_EQ(UIManager::Me()->_playerIDs.front()->text, "Kim Lee") << "the settings panel shows it";
+
+    ScreenManager::Me()->ShowScreen(ScreensEnum::Login, false);
+    field->text("\tZed\x07\n");
+    Play("tap Base/Login/Card/Continue\n");
+    EXPECT_EQ(GameDataManager::Me()->playerNickname(), "Zed");
+    ScreenManager::Me()->ShowScreen(ScreensEnum::Login, false);
+    field->text("   ");
+    Play("tap Base/Login/Card/Continue\n");
+    EXPECT_EQ(GameDataManager::Me()->playerNickname(), "Zed") << "a blank name keeps the old one";
 }
 
 }  // namespace

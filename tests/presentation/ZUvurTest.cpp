@@ -63,4 +63,19 @@ TEST(ArcMovement, TheRectangleArrivesAfterTheDurationAndTheFlagTurns) {
     EXPECT_NEAR(mover->rectTransform().anchoredPosition.y, 100, 1e-3);
 }
 
+TEST(ReadableIdentifiers, CapitalsStartNewLowerCaseWords) {
+    const struct {
+        const char* identifier;
+        const char* readable;
+    } cases[] = {
+        {"TakeATest", "Take a test"},
+        {"GamePlay", "Game play"},
+        {"Home", "Home"},
+        {"lowerStart", "lower start"},
+        {"Level2Clear", "Level2 clear"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ZUvur::getCorrectString(c.identifier), c.readable) << c.identifier;
+}
+
 }  // namespace

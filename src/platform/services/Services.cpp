@@ -8,7 +8,9 @@ Services::Services(World& world)
       _reachability(std::make_unique<FakeNetworkReachability>()),
       _urlOpener(std::make_unique<RecordingUrlOpener>()),
       _share(std::make_unique<RecordingClipboardShare>()),
-      _notifications(std::make_unique<MemoryLocalNotifications>(clock())) {}
+      _notifications(std::make_unique<MemoryLocalNotifications>(clock())),
+      _adNetwork(std::make_unique<LocalAdNetwork>()),
+      _analytics(std::make_unique<MemoryAnalyticsSink>()) {}
 
 Services& Services::Get() { return World::Current().System<Services>(); }
 
@@ -19,6 +21,8 @@ void Services::UseSystemServices(std::shared_ptr<IDataFolder> folder, std::optio
     _urlOpener = std::make_unique<XdgUrlOpener>();
     _share = std::make_unique<FileClipboardShare>(_dataFolder);
     _notifications = std::make_unique<PersistedLocalNotifications>(_dataFolder, clock());
+    if (const auto* onDisk = dynamic_cast<const FileDataFolder*>(_dataFolder.get()))
+        _analytics = std::make_unique<JsonLinesAnalyticsSink>(onDisk->path() / AnalyticsFile);
 }
 
 void Services::SetDataFolder(std::shared_ptr<IDataFolder> folder) {
@@ -40,6 +44,12 @@ void Services::SetShare(std::unique_ptr<IClipboardShare> share) {
 void Services::SetNotifications(std::unique_ptr<ILocalNotifications> notifications) {
     if (notifications) _notifications = std::move(notifications);
 }
+
+void Services::SetAnalytics(std::unique_ptr<IAnalyticsSink> analytics) {
+    if (analytics) _analytics = std::move(analytics);
+}
+
+void Services::OnAnimate() { _adNetwork->Advance(_world->time().unscaledDeltaTime()); }
 
 UnixMillisClock Services::clock() const {
     World* world = _world;

@@ -2,13 +2,17 @@
 // The outside services the game talks to, held by the world: `world.System<Services>()`.
 //
 // A new world gets test doubles (a folder in memory, a reachable network, recorders for links and
-// shares, notifications in memory), so tests never touch the disk or the desktop; the app swaps in the
-// real ones with UseSystemServices. Every call is made and answered on the frame loop's thread.
+// shares, notifications and analytics events in memory), so tests never touch the disk or the desktop;
+// the app swaps in the real ones with UseSystemServices (analytics then go to a JSON-lines file in the
+// data folder). The local ad network serves both: it is deterministic and runs on the frame step.
+// Every call is made and answered on the frame loop's thread.
 
 #include <memory>
 #include <optional>
 
 #include "platform/World.h"
+#include "platform/services/AdNetwork.h"
+#include "platform/services/AnalyticsSink.h"
 #include "platform/services/ClipboardShare.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/LocalNotifications.h"
@@ -32,6 +36,9 @@ public:
     IUrlOpener& urlOpener() const { return *_urlOpener; }
     IClipboardShare& share() const { return *_share; }
     ILocalNotifications& notifications() const { return *_notifications; }
+    // The ad network (the local one everywhere: the desktop has no other), stepped every frame in real time.
+    LocalAdNetwork& adNetwork() const { return *_adNetwork; }
+    IAnalyticsSink& analytics() const { return *_analytics; }
 
     // Replace one service (tests; a null pointer is ignored). Services already built over the old data
     // folder keep using it.
@@ -40,6 +47,13 @@ public:
     void SetUrlOpener(std::unique_ptr<IUrlOpener> opener);
     void SetShare(std::unique_ptr<IClipboardShare> share);
     void SetNotifications(std::unique_ptr<ILocalNotifications> notifications);
+    void SetAnalytics(std::unique_ptr<IAnalyticsSink> analytics);
+
+    // The analytics file's name in the data folder.
+    static constexpr std::string_view AnalyticsFile = "analytics.jsonl";
+
+    // Steps the ad network by the frame's real time.
+    void OnAnimate() override;
 
     // The world's calendar clock in the form the notification services take.
     UnixMillisClock clock() const;
@@ -51,6 +65,8 @@ private:
     std::unique_ptr<IUrlOpener> _urlOpener;
     std::unique_ptr<IClipboardShare> _share;
     std::unique_ptr<ILocalNotifications> _notifications;
+    std::unique_ptr<LocalAdNetwork> _adNetwork;
+    std::unique_ptr<IAnalyticsSink> _analytics;
 };
 
 }  // namespace Engine

@@ -4,15 +4,20 @@
 #include <utility>
 
 #include "gameflow/GameManager.h"
-#include "platform/animation/AnimationClip.h"
-#include "platform/animation/Animator.h"
 #include "playerdata/GameDataManager.h"
+#include "presentation/BackKey.h"
 #include "presentation/ScreenManager.h"
+#include "presentation/SoundController.h"
+#include "presentation/effects/AuthoredEffects.h"
 #include "presentation/UIManager.h"
+#include "presentation/scene/AchievementScreens.h"
 #include "presentation/scene/FailScreens.h"
+#include "presentation/scene/LevelScreens.h"
+#include "presentation/scene/MenuScreens.h"
 #include "presentation/scene/PopUpView.h"
 #include "presentation/scene/QuestionPanels.h"
 #include "presentation/scene/ScreenLook.h"
+#include "presentation/scene/SoundSources.h"
 #include "questions/GetCorrectSpriteByID.h"
 
 namespace Tavrix::Game::Scene {
@@ -32,27 +37,12 @@ Manager* SceneManager(World& world) {
 
 // The labels and objects the managers are handed once every screen is built.
 struct Bindings {
-    Ref<Text> lives;
-    Ref<Text> score;
     Ref<Text> questionNo;
     Ref<Text> question;
     Ref<UI_Timer> timer;
-    Ref<GameObject> resume;
+    std::vector<Ref<GameObject>> singlePlayerElements;
     QuestionPanelsBuilt panels;
 };
-
-// A gentle bob, so the mascot looks alive on the menus.
-void Bob(Image& picture, float height, float period) {
-    auto* animator = picture.gameObject().AddComponent<Animator>();
-    animator->AddState("Idle", AnimationClips::Bob(height, period));
-}
-
-GameObject* AddScreen(World& world, GameObject* parent, const char* name) {
-    auto* screen = world.CreateGameObject(name, parent);
-    screen->rectTransform().Stretch();
-    screen->SetActive(false);
-    return screen;
-}
 
 GameObject* BuildSplash(World& world) {
     auto* splash = world.CreateGameObject("Splash");
@@ -69,111 +59,91 @@ GameObject* BuildSplash(World& world) {
     return splash;
 }
 
-// The HUD pills: the lives (a heart and the number) and the score, top left over every screen.
-void BuildHud(World& world, GameObject* base, Bindings& bound) {
-    auto* hud = world.CreateGameObject("Hud", base);
-    hud->rectTransform().Stretch();
+// The header over the question: its number on the left, the text anchored where the layout for the
+// game mode puts it, the countdown on the right; the pause button sits in the corner beside it.
+void BuildQuestionHeader(World& world, GameObject* gameplay, Bindings& bound) {
+    auto* header = &AddCard(world, gameplay, "Header", {0.5f, 1}, {1700, 250}, {0, -170})->gameObject();
+    auto* pill = AddSolid(world, header, "NumberPill", kOrange, 70);
+    pill->rectTransform().Place({0, 0.5f}, {220, 140}, {150, 0});
+    auto* number = AddText(world, &pill->gameObject(), "Number", "Q-1", 72, Color::white());
+    number->rectTransform().Stretch();
+    bound.questionNo = number;
+    auto* question = AddText(world, header, "Question", "", 62);
+    question->rectTransform().Place({0.5f, 1}, {1000, 150}, {-73, -35}, {0.5f, 1});
+    bound.question = question;
+    // A slot of no height: the countdown is anchored to its top centre, which is the slot's centre.
+    auto* slot = world.CreateGameObject("TimerSlot", header);
+    slot->rectTransform().Place({1, 0.5f}, {230, 0}, {-160, 0});
+    bound.timer = BuildQuestionTimer(world, slot, {0, 0}, 210);
 
-    auto* lives = AddCard(world, hud, "Lives", {0, 1}, {330, 130}, {215, -105});
-    auto* heart = AddPicture(world, &lives->gameObject(), "Heart", kHeartSprite, {96, 96});
-    heart->rectTransform().Place({0, 0.5f}, {96, 96}, {75, 0});
-    auto* count = AddText(world, &lives->gameObject(), "Text", "0", 84, kRed);
-    count->rectTransform().Stretch(130, 0, 20, 0);
-    bound.lives = count;
-
-    auto* score = AddCard(world, hud, "Score", {0, 1}, {460, 100}, {280, -250});
-    auto* star = AddPicture(world, &score->gameObject(), "Star", kStarSprite, {70, 70});
-    star->rectTransform().Place({0, 0.5f}, {70, 70}, {55, 0});
-    auto* points = AddText(world, &score->gameObject(), "Text", "Score: 0", 56);
-    points->rectTransform().Stretch(95, 0, 15, 0);
-    bound.score = points;
-}
-
-GameObject* BuildMainMenu(World& world, GameObject* base, Bindings& bound) {
-    auto* menu = AddScreen(world, base, "MainMenu");
-    auto* title = AddText(world, menu, "Title", "Zonko Test", 210, kOrange);
-    title->rectTransform().Place({0.5f, 1}, {1500, 260}, {0, -190});
-    auto* tagline = AddText(world, menu, "Tagline", "The quiz that laughs back", 68, kInk);
-    tagline->rectTransform().Place({0.5f, 1}, {1500, 100}, {0, -350});
-
-    auto* mascot = AddPicture(world, menu, "Mascot", kMonkeySprite, {620, 620});
-    mascot->rectTransform().Place({0.28f, 0.42f}, {620, 620});
-    Bob(*mascot, 36, 1.4f);
-
-    auto* buttons = world.CreateGameObject("Buttons", menu);
-    buttons->rectTransform().Place({0.66f, 0.42f}, {1000, 800});
-    auto* test = AddDispatchButton(world, buttons, "TakeTest", "Take the Test", kOrange, ButtonID::Regular, {920, 200}, 96);
-    test->rectTransform().anchoredPosition = {0, 230};
-    auto* resume = AddText(world, buttons, "Resume", "Carry on where you left off", 50, kInk);
-    resume->rectTransform().Place({0.5f, 0.5f}, {920, 70}, {0, 90});
-    resume->gameObject().SetActive(false);
-    bound.resume = &resume->gameObject();
-    auto* duel = AddDispatchButton(world, buttons, "TwoPlayer", "Two Players", kPurple, ButtonID::Multiplayer, {920, 160});
-    duel->rectTransform().anchoredPosition = {0, -60};
-    auto* board = AddDispatchButton(world, buttons, "Leaderboard", "Leaderboard", kTeal, ButtonID::HighScore, {450, 150}, 64);
-    board->rectTransform().anchoredPosition = {-235, -250};
-    auto* share = AddDispatchButton(world, buttons, "Share", "Share", kBlue, ButtonID::Share, {450, 150}, 64);
-    share->rectTransform().anchoredPosition = {235, -250};
-    return menu;
+    auto* pause = AddIconButton(world, gameplay, "Pause", kPauseSprite, "Pause", kBlue, ButtonID::Pause, {190, 190});
+    pause->rectTransform().Place({1, 1}, {190, 190}, {-140, -170});
+    bound.singlePlayerElements = {&pill->gameObject(), &pause->gameObject()};
 }
 
 GameObject* BuildGamePlay(World& world, GameObject* base, const Utility::GetCorrectSpriteByID& pictures,
                           Bindings& bound) {
     auto* gameplay = AddScreen(world, base, "GamePlay");
-    auto* header = AddCard(world, gameplay, "Header", {0.5f, 1}, {1500, 250}, {0, -170});
-    auto* pill = AddSolid(world, &header->gameObject(), "NumberPill", kOrange, 70);
-    pill->rectTransform().Place({0, 0.5f}, {250, 140}, {165, 0});
-    auto* number = AddText(world, &pill->gameObject(), "Number", "Q-1", 72, Color::white());
-    number->rectTransform().Stretch();
-    bound.questionNo = number;
-    auto* question = AddText(world, &header->gameObject(), "Question", "", 64);
-    question->rectTransform().Stretch(320, 20, 40, 20);
-    bound.question = question;
-
-    bound.timer = BuildQuestionTimer(world, gameplay, {1000, -170}, 210);
+    BuildQuestionHeader(world, gameplay, bound);
     auto* play = world.CreateGameObject("Play", gameplay);
     play->rectTransform().Stretch();
     bound.panels = BuildQuestionPanels(world, play, pictures);
     return gameplay;
 }
 
-Tavrix::Game::Screens Record(ScreensEnum screen, GameObject* object, bool canGoBack = false) {
+// How a screen wants the screen layer around it: stacked or not, the background and the counters.
+struct Surroundings {
+    bool stacked = false;
+    Tavrix::Game::Screens::BGOptions background = Tavrix::Game::Screens::BGOptions::LinearBG;
+    Tavrix::Game::Screens::StoreVisibility lives = Tavrix::Game::Screens::StoreVisibility::StroeOtT;
+    Tavrix::Game::Screens::ScoreVisibility score = Tavrix::Game::Screens::ScoreVisibility::ScoreOtT;
+};
+
+using BG = Tavrix::Game::Screens::BGOptions;
+using Lives = Tavrix::Game::Screens::StoreVisibility;
+using Score = Tavrix::Game::Screens::ScoreVisibility;
+// The menus, under the trees with both counters at the top.
+constexpr Surroundings kMenu{false, BG::TreeBG, Lives::StroeOtT, Score::ScoreOtT};
+// A question: the header takes the top middle, so the score goes to the bottom.
+constexpr Surroundings kPlay{false, BG::LinearBG, Lives::StroeOtT, Score::ScoreBoT};
+// A card between questions: the lives matter, the score does not.
+constexpr Surroundings kCard{false, BG::LinearBG, Lives::StroeOtT, Score::Off};
+// A detour the player comes back from (the back stack remembers where from).
+constexpr Surroundings kDetour{true, BG::DontChange, Lives::StroeOtT, Score::Off};
+// A panel over the screen beneath, which keeps everything as it was.
+constexpr Surroundings kOverlay{true, BG::DontChange, Lives::DontChange, Score::DontChange};
+
+Tavrix::Game::Screens Record(ScreensEnum screen, GameObject* object, Surroundings surroundings = kCard) {
     Tavrix::Game::Screens record;
     record.ScreenName = Tavrix::Core::Extension::EnumUtil::ToString(screen);
     record.Screen = screen;
     record.ScreenObj = object;
-    record.CanGoBackFromScreen = canGoBack;
-    record.hasTreeBG = Tavrix::Game::Screens::BGOptions::DontChange;
+    record.CanGoBackFromScreen = surroundings.stacked;
+    record.hasTreeBG = surroundings.background;
+    record.storeButtonLocation = surroundings.lives;
+    record.scoreLocation = surroundings.score;
     return record;
 }
 
-void BindUi(UIManager& ui, const Bindings& bound, const FailScreensBuilt& fail) {
-    ui._liveText = {bound.lives};
-    ui._scoreTexts = {bound.score};
+void BindUi(UIManager& ui, const Bindings& bound) {
     ui._questionNo = bound.questionNo;
     ui.questionText = bound.question;
     ui._uiTimer = bound.timer;
-    ui._resumeTextMainMenu = bound.resume;
+    ui._singlePlayerElements = bound.singlePlayerElements;
     RegisterQuestionPanels(ui, bound.panels);
-    ui._funnyLineText = fail.funnyLine;
-    ui._failQueScreenSkipBtn = fail.skipButton;
-    ui._failQueScreenSkipImage = fail.skipImage;
-    ui._dontRediculeBtn = fail.dontRidiculeButton;
-    ui._dontRediculeBtnImage = fail.dontRidiculeImage;
 }
 
 // The labels built now show the record as it was loaded before they existed.
-void ShowRecord(UIManager& ui) {
-    auto* data = GameDataManager::Existing();
-    if (!data || !data->data) return;
-    if (auto* resume = ui._resumeTextMainMenu.get()) resume->SetActive(data->data->currentQuestion > 0);
-    ui.LivesChanged();
-    ui.ScoreChanged();
+void ShowRecord() {
+    if (auto* data = GameDataManager::Existing(); data && data->data) data->RefreshUI();
 }
 
 }  // namespace
 
 void BuildGameScreens(World& world, const Utility::GetCorrectSpriteByID& pictures) {
+    auto* ui = SceneManager<UIManager>(world);
+    auto* screens = SceneManager<ScreenManager>(world);
+    if (!ui || !screens) return;
     RegisterScreenSprites(world);
     GameObject* splash = BuildSplash(world);
 
@@ -182,35 +152,52 @@ void BuildGameScreens(World& world, const Utility::GetCorrectSpriteByID& picture
     auto* background = base->AddComponent<Image>();
     background->sprite = pictures.GetSpriteFromID(SpriteID::Background);
     background->raycastTarget = false;
+    BuildTreeBackground(world, base, screens);
 
+    // Drawing follows this order: later screens lie over earlier ones.
     Bindings bound;
-    GameObject* menu = BuildMainMenu(world, base, bound);
+    const MenuScreensBuilt menus = BuildMenuScreens(world, base, *ui);
     GameObject* gameplay = BuildGamePlay(world, base, pictures, bound);
     const FailScreensBuilt fail = BuildFailScreens(world, base);
-    BuildHud(world, base, bound);
+    const LevelScreensBuilt level = BuildLevelScreens(world, base, gameplay, ui);
+    BuildHud(world, base, *ui);
+    const FeedbackBuilt feedback = BuildAnswerFeedback(world, base);
     base->SetActive(false);
-    BuildPopUp(world);
+    BuildTransitionTint(world, *screens);
+    UI_Popup_Updated* popup = BuildPopUp(world);
+    world.CreateGameObject("BackKey")->AddComponent<BackKeyNavigation>();
+    const AchievementScreensBuilt achievements = BuildAchievementScreens(world, base);  // drawn over the popup
 
-    if (auto* screens = SceneManager<ScreenManager>(world)) {
-        screens->Screens = {
-            Record(ScreensEnum::MainMenu, menu),
-            Record(ScreensEnum::GamePlay, gameplay),
-            Record(ScreensEnum::QuestionFailed, fail.questionFailed.get()),
-            Record(ScreensEnum::RidiculeWarning, fail.ridiculeWarning.get()),
-            Record(ScreensEnum::FailedCertificate, fail.failedCertificate.get()),
-            Record(ScreensEnum::GetMoreLives, fail.getMoreLives.get(), true),
-        };
-        screens->_linearBG = background;
-        if (auto* container = bound.panels.container.get()) screens->QuestionPanel = &container->gameObject();
-    }
-    if (auto* ui = SceneManager<UIManager>(world)) {
-        BindUi(*ui, bound, fail);
-        ShowRecord(*ui);
-    }
+    // The main menu comes first: it is the base screen that stays beneath the store and the lists.
+    screens->Screens = {
+        Record(ScreensEnum::MainMenu, menus.mainMenu, kMenu),
+        Record(ScreensEnum::GamePlay, gameplay, kPlay),
+        Record(ScreensEnum::Settings, menus.settings, kOverlay),
+        Record(ScreensEnum::Pause, menus.pause, kMenu),
+        Record(ScreensEnum::Store, menus.store, kDetour),
+        Record(ScreensEnum::Login, menus.login, kOverlay),
+        Record(ScreensEnum::QuestionFailed, fail.questionFailed.get()),
+        Record(ScreensEnum::RidiculeWarning, fail.ridiculeWarning.get()),
+        Record(ScreensEnum::FailedCertificate, fail.failedCertificate.get()),
+        Record(ScreensEnum::GetMoreLives, fail.getMoreLives.get(), kDetour),
+        Record(ScreensEnum::LevelCleared, level.levelCleared.get()),
+        Record(ScreensEnum::PassedCertificate, level.passedCertificate.get()),
+        Record(ScreensEnum::Intro, level.intro.get()),
+        Record(ScreensEnum::Achievements, achievements.achievements.get(), kDetour),
+    };
+    screens->_linearBG = background;
+    if (auto* container = bound.panels.container.get()) screens->QuestionPanel = &container->gameObject();
+
+    BindUi(*ui, bound);
+    BindFailScreens(*ui, fail, feedback);
+    ui->_popup = popup;
+    ShowRecord();
     if (auto* session = SceneManager<GameManager>(world)) {
         session->_splashScreen = splash;
         session->baseScreen = base;
     }
+    if (auto* sounds = SceneManager<SoundController>(world)) BuildSoundSources(world, *sounds);
+    BuildParticleManager(world);
 }
 
 }  // namespace Tavrix::Game::Scene

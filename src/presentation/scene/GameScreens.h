@@ -4,15 +4,12 @@
 // popup. The managers must already be in the scene (their singletons are looked up here).
 //
 // Object paths:
-//   Splash/{Mascot,Title}
-//   Base/MainMenu/{Title,Mascot,Resume,Buttons/{TakeTest,TwoPlayer,Leaderboard,Share}}
-//   Base/Hud/{Lives/Text,Score/Text}
-//   Base/GamePlay/{Header/{NumberPill/Number,Question},QuestionTimer,Play/QuestionPanels/…}
-//   Base/QuestionFailed/Card/{Monkey,FunnyLine,Buttons/{Retry,Skip,DontRidicule}}
-//   Base/RidiculeWarning/Card/{Monkey,Line,Buttons/{DontRidicule,Retry}}
-//   Base/FailedCertificate/Card/{Monkey,Line,Buttons/{Home}}
-//   Base/GetMoreLives/Card/{Monkey,Line,Buttons/{WatchVideo,RestartLevel,Home}}
-//   PopUp/Shade/Card/{Heading,Text,Buttons/{Yes,No}}
+//   Splash/{Mascot,Title,Line}
+//   Base/TreeBG, Base/{MainMenu,Settings,Pause,Store,Login,Hud}/… (MenuScreens.h)
+//   Base/GamePlay/{Header/{NumberPill/Number,Question,TimerSlot/…},Pause,Play/QuestionPanels/…}
+//   Base/{QuestionFailed,RidiculeWarning,FailedCertificate,GetMoreLives,Feedback}/… (FailScreens.h)
+//   Base/{LevelCleared,PassedCertificate}, Base/GamePlay/Intro (LevelScreens.h)
+//   PopUp/Shade/Card/{Heading,Text,Buttons/{Yes,No,Ok}}
 // Every button carries a Label text and presses its ButtonID through ButtonScript; a button whose
 // action has no manager in the scene is shown disabled.
 

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "gameflow/ButtonScript.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Sprites.h"
 
@@ -14,7 +16,11 @@ using namespace Engine;
 void RegisterScreenSprites(World& world) {
     const std::pair<std::string_view, const char*> emoji[] = {
         {kMonkeySprite, "🐒"}, {kSeeNoEvilSprite, "🙈"}, {kHeartSprite, "❤️"},
-        {kStarSprite, "⭐"},   {kBananaSprite, "🍌"},
+        {kStarSprite, "⭐"},   {kBananaSprite, "🍌"},     {kVideoSprite, "🎬"}, {kTrophySprite, "🏆"},
+        {kMedalSprite, "🏅"},  {kShareSprite, "📣"},      {kRateSprite, "🌟"},  {kLikeSprite, "👍"},
+        {kGearSprite, "⚙️"},  {kPauseSprite, "⏸️"},     {kMusicSprite, "🎵"}, {kSoundSprite, "🔊"},
+        {kBellSprite, "🔔"},   {kResetSprite, "🔄"},      {kDoneSprite, "✅"},  {kToolSprite, "🛠️"},
+        {kPalmSprite, "🌴"},   {kTreeSprite, "🌳"},       {kGiftSprite, "🎁"},  {kNameSprite, "🏷️"},
     };
     auto& sprites = world.System<Sprites>();
     for (const auto& [name, picture] : emoji) {
@@ -24,6 +30,25 @@ void RegisterScreenSprites(World& world) {
         sprite.emoji = picture;
         sprites.Register(std::move(sprite));
     }
+}
+
+GameObject* AddScreen(World& world, GameObject* parent, std::string name) {
+    auto* screen = world.CreateGameObject(std::move(name), parent);
+    screen->rectTransform().Stretch();
+    screen->SetActive(false);
+    return screen;
+}
+
+Image* AddShade(World& world, GameObject* parent) {
+    auto* shade = world.CreateGameObject("Shade", parent)->AddComponent<Image>();
+    shade->rectTransform().Stretch();
+    shade->color = kShade;
+    return shade;
+}
+
+void Bob(Image& picture, float height, float period) {
+    auto* animator = picture.gameObject().AddComponent<Animator>();
+    animator->AddState("Idle", AnimationClips::Bob(height, period));
 }
 
 Image* AddSolid(World& world, GameObject* parent, std::string name, Color color, float cornerRadius) {
@@ -63,16 +88,30 @@ Image* AddPicture(World& world, GameObject* parent, std::string name, std::strin
     return image;
 }
 
-Button* AddActionButton(World& world, GameObject* parent, std::string name, std::string label, Color color,
-                        Vector2 size, std::function<void()> onClick, float fontSize) {
+namespace {
+
+Button* AddPlate(World& world, GameObject* parent, std::string name, Color color, Vector2 size) {
     auto* object = world.CreateGameObject(std::move(name), parent);
     object->rectTransform().sizeDelta = size;
     auto* plate = object->AddComponent<Image>();
     plate->color = color;
-    plate->cornerRadius = size.y * 0.45f;
-    auto* text = AddText(world, object, "Label", std::move(label), fontSize, Color::white());
+    plate->cornerRadius = std::min(size.x, size.y) * 0.45f;
+    return object->AddComponent<Button>();
+}
+
+// Before the DispatchButton, so that it finds the group when it wakes.
+void Dispatch(Button& button, ButtonID id) {
+    button.gameObject().AddComponent<CanvasGroup>();
+    button.gameObject().AddComponent<DispatchButton>()->id = id;
+}
+
+}  // namespace
+
+Button* AddActionButton(World& world, GameObject* parent, std::string name, std::string label, Color color,
+                        Vector2 size, std::function<void()> onClick, float fontSize) {
+    auto* button = AddPlate(world, parent, std::move(name), color, size);
+    auto* text = AddText(world, &button->gameObject(), "Label", std::move(label), fontSize, Color::white());
     text->rectTransform().Stretch(20, 0, 20, 0);
-    auto* button = object->AddComponent<Button>();
     if (onClick) button->onClick.Subscribe(std::move(onClick));
     return button;
 }
@@ -80,10 +119,43 @@ Button* AddActionButton(World& world, GameObject* parent, std::string name, std:
 Button* AddDispatchButton(World& world, GameObject* parent, std::string name, std::string label, Color color,
                           ButtonID id, Vector2 size, float fontSize) {
     auto* button = AddActionButton(world, parent, std::move(name), std::move(label), color, size, {}, fontSize);
-    // Before the DispatchButton, so that it finds the group when it wakes.
-    button->gameObject().AddComponent<CanvasGroup>();
-    button->gameObject().AddComponent<DispatchButton>()->id = id;
+    Dispatch(*button, id);
     return button;
+}
+
+Button* AddDispatchPlate(World& world, GameObject* parent, std::string name, Color color, ButtonID id, Vector2 size) {
+    auto* button = AddPlate(world, parent, std::move(name), color, size);
+    Dispatch(*button, id);
+    return button;
+}
+
+Button* AddIconButton(World& world, GameObject* parent, std::string name, std::string_view sprite, std::string caption,
+                      Color color, ButtonID id, Vector2 size) {
+    auto* button = AddDispatchPlate(world, parent, std::move(name), color, id, size);
+    button->gameObject().GetComponent<Image>()->cornerRadius = size.y * 0.24f;
+    const float picture = size.y * 0.55f;
+    auto* icon = AddPicture(world, &button->gameObject(), "Icon", sprite, {picture, picture});
+    icon->rectTransform().Place({0.5f, 1}, {picture, picture}, {0, -size.y * 0.08f}, {0.5f, 1});
+    auto* label = AddText(world, &button->gameObject(), "Label", std::move(caption), size.y * 0.17f, Color::white());
+    label->rectTransform().Place({0.5f, 0}, {size.x - 16, size.y * 0.3f}, {0, size.y * 0.06f}, {0.5f, 0});
+    return button;
+}
+
+namespace {
+
+GameObject* AddSwitchFace(World& world, GameObject* parent, std::string name, std::string label, Color color) {
+    auto* face = AddSolid(world, parent, std::move(name), color, 50);
+    face->rectTransform().Stretch(6, 6, 6, 6);
+    AddText(world, &face->gameObject(), "Label", std::move(label), 56, Color::white())->rectTransform().Stretch();
+    return &face->gameObject();
+}
+
+}  // namespace
+
+SwitchFaces AddSwitchFaces(World& world, GameObject* parent) {
+    SwitchFaces faces{AddSwitchFace(world, parent, "On", "ON", kGreen), AddSwitchFace(world, parent, "Off", "OFF", kBrown)};
+    faces.off->SetActive(false);
+    return faces;
 }
 
 void DispatchButton::Awake() {

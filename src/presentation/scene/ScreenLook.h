@@ -36,6 +36,24 @@ inline constexpr std::string_view kSeeNoEvilSprite = "screens.see-no-evil";
 inline constexpr std::string_view kHeartSprite = "screens.heart";
 inline constexpr std::string_view kStarSprite = "screens.star";
 inline constexpr std::string_view kBananaSprite = "screens.banana";
+inline constexpr std::string_view kVideoSprite = "screens.video";
+inline constexpr std::string_view kTrophySprite = "screens.trophy";
+inline constexpr std::string_view kMedalSprite = "screens.medal";
+inline constexpr std::string_view kShareSprite = "screens.share";
+inline constexpr std::string_view kRateSprite = "screens.rate";
+inline constexpr std::string_view kLikeSprite = "screens.like";
+inline constexpr std::string_view kGearSprite = "screens.gear";
+inline constexpr std::string_view kPauseSprite = "screens.pause";
+inline constexpr std::string_view kMusicSprite = "screens.music";
+inline constexpr std::string_view kSoundSprite = "screens.sound";
+inline constexpr std::string_view kBellSprite = "screens.bell";
+inline constexpr std::string_view kResetSprite = "screens.reset";
+inline constexpr std::string_view kDoneSprite = "screens.done";
+inline constexpr std::string_view kToolSprite = "screens.tool";
+inline constexpr std::string_view kPalmSprite = "screens.palm";
+inline constexpr std::string_view kTreeSprite = "screens.tree";
+inline constexpr std::string_view kGiftSprite = "screens.gift";
+inline constexpr std::string_view kNameSprite = "screens.name";
 
 // Presses `id` through ButtonScript when its button is clicked. Each time it is shown it switches its
 // button off (through a canvas group, so the button's own interactable flag stays with whoever pays
@@ -48,6 +66,13 @@ protected:
     void Awake() override;
     void OnEnable() override;
 };
+
+// A screen's root: stretched over `parent` and hidden until navigation shows it.
+Engine::GameObject* AddScreen(Engine::World& world, Engine::GameObject* parent, std::string name);
+// A shade over the whole of `parent` that takes every tap meant for what lies beneath.
+Engine::Image* AddShade(Engine::World& world, Engine::GameObject* parent);
+// A gentle bob, so a mascot looks alive.
+void Bob(Engine::Image& picture, float height, float period);
 
 // Registers the screens' emoji pictures with the world's sprite registry.
 void RegisterScreenSprites(Engine::World& world);
@@ -68,6 +93,19 @@ Engine::Image* AddPicture(Engine::World& world, Engine::GameObject* parent, std:
 Engine::Button* AddDispatchButton(Engine::World& world, Engine::GameObject* parent, std::string name,
                                   std::string label, Engine::Color color, ButtonID id, Engine::Vector2 size,
                                   float fontSize = 76);
+// A rounded button of `color` with no label (a DispatchButton for `id`); its contents are the caller's.
+Engine::Button* AddDispatchPlate(Engine::World& world, Engine::GameObject* parent, std::string name,
+                                 Engine::Color color, ButtonID id, Engine::Vector2 size);
+// A round-cornered square button with an emoji `sprite` and a small `caption` under it, for `id`.
+Engine::Button* AddIconButton(Engine::World& world, Engine::GameObject* parent, std::string name,
+                              std::string_view sprite, std::string caption, Engine::Color color, ButtonID id,
+                              Engine::Vector2 size = {230, 230});
+// The on and off faces of a switch: a green "ON" and a grey "OFF" pill filling `parent`.
+struct SwitchFaces {
+    Engine::GameObject* on = nullptr;
+    Engine::GameObject* off = nullptr;
+};
+SwitchFaces AddSwitchFaces(Engine::World& world, Engine::GameObject* parent);
 // A rounded button with a white "Label" that runs `onClick`.
 Engine::Button* AddActionButton(Engine::World& world, Engine::GameObject* parent, std::string name, std::string label,
                                 Engine::Color color, Engine::Vector2 size, std::function<void()> onClick,

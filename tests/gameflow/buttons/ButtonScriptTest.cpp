@@ -47,6 +47,9 @@ public:
         ++popUpsShown;
         UIManager::ShowPopUp(text, labels, buttons, type, time, std::move(onYes), std::move(onNo), heading);
     }
+    // The record's listeners mute the sounds too; here only the dispatch's own calls are heard.
+    void MusicStateChanged() override {}
+    void SFXStateChanged() override {}
     void DontRediculeWithLife() override { log->Note("DontRediculeWithLife"); }
     void DontRediculeMe() override { log->Note("DontRediculeMe"); }
     void ResetupFailScreeenSkipButton() override { log->Note("ResetupFailScreeenSkipButton"); }

@@ -41,7 +41,7 @@ TEST(SynthRecipes, EveryRecipeIsDeterministicAudibleUnclippedAndClickFree) {
         EXPECT_LT(first.length(), 5.0);
         EXPECT_LE(Peak(first), 1.0f);
         EXPECT_GT(Peak(first), 0.3f);
-        if (recipe.name != "tune") {  // a loop joins end to start instead of fading
+        if (!recipe.loops) {  // a loop joins end to start instead of fading
             EXPECT_EQ(first.samples.front(), 0.0f);
             EXPECT_EQ(first.samples.back(), 0.0f);
         }

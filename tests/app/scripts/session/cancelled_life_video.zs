@@ -3,7 +3,7 @@
 wait 2.1
 button WatchVideoLife
 expect popup.text "Reward currently not available."
-tap PopUp/Shade/Card/Buttons/Yes
+tap PopUp/Shade/Card/Buttons/Ok
 expect popup.count 1
 ad cancelled
 wait 0.2

@@ -1,0 +1,3 @@
+# The main menu, after the splash.
+wait 2.5
+expect screen MainMenu

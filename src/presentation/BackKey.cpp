@@ -1,0 +1,42 @@
+#include "presentation/BackKey.h"
+
+#include "gameflow/ButtonScript.h"
+#include "platform/World.h"
+#include "presentation/UIManager.h"
+
+namespace Tavrix::Game {
+
+std::optional<ButtonID> BackKeyNavigation::ButtonFor(ScreensEnum screen) {
+    switch (screen) {
+        case ScreensEnum::Settings: return ButtonID::SettingsBack;
+        case ScreensEnum::Store: return ButtonID::StoreBack;
+        case ScreensEnum::MultiplayerMode: return ButtonID::BackFromMultiplayer;
+        case ScreensEnum::MultiplayerGamePanel: return ButtonID::BackWithinMultiplayer;
+        case ScreensEnum::Achievements: return ButtonID::AchevementBack;
+        default: return std::nullopt;
+    }
+}
+
+void BackKeyNavigation::BackKeyPressed() {
+    auto* screens = ScreenManager::Existing();
+    if (!screens) return;
+    if (screens->currentScreen == ScreensEnum::MainMenu) {
+        if (auto* ui = UIManager::Existing())
+            ui->ShowPopUp("Are you sure you want to quit the game?", {}, TypeOfPopUpButtons::YesNo,
+                          TypeOfPopUp::Buttoned, 0, [world = &world()] { world->Quit(); }, {}, "");
+        return;
+    }
+    const auto button = ButtonFor(screens->currentScreen);
+    if (!button) return;
+    if (auto* dispatch = ButtonScript::Existing()) dispatch->OnButtonClick(*button);
+}
+
+void BackKeyNavigation::Update() {
+    if (world().input().backPressed()) BackKeyPressed();
+}
+
+void BackKeyQuit::Update() {
+    if (world().input().backPressed()) world().Quit();
+}
+
+}  // namespace Tavrix::Game
