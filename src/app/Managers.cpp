@@ -12,7 +12,9 @@
 #include "presentation/SoundController.h"
 #include "presentation/UIManager.h"
 #include "progression/AchievementManager.h"
+#include "questions/Evaluator.h"
 #include "questions/GetCorrectSpriteByID.h"
+#include "questions/Setters.h"
 #include "progression/LeaderboardManager.h"
 #include "services/AdMobScript.h"
 #include "services/AdsConfig.h"
@@ -24,6 +26,19 @@ namespace Zonko {
 using namespace Tavrix::Game;
 
 namespace {
+
+// The patterns the catalogues use, with whether their setter lays out a picture.
+struct SetterFor {
+    QPattern pattern;
+    bool withPicture;
+};
+constexpr SetterFor kSetters[] = {
+    {QPattern::Homophone, false},          {QPattern::QuestionAnd4Answers, false},
+    {QPattern::TrueFalse, false},          {QPattern::MemorizeOrder, false},
+    {QPattern::MemorizeOrderHard, false},  {QPattern::PictureAnd4Answers, true},
+    {QPattern::TextAnd4Answers, true},
+};
+
 template <typename Manager>
 Manager* Add(Engine::World& world) {
     return world.CreateGameObject(std::string(Manager::FullName))->AddComponent<Manager>();
@@ -40,6 +55,18 @@ void AddAds(Engine::World& world) {
 }
 
 }  // namespace
+
+void AddSettersAndEvaluator(Engine::World& world, GameManager& session) {
+    session._evaluator = world.CreateGameObject("Evaluator")->AddComponent<Evaluator>();
+    auto* plain = world.CreateGameObject("Setter_QuestionAndFourAnswers");
+    plain->AddComponent<Setter_QuestionAndFourAnswers>();
+    auto* pictured = world.CreateGameObject("Setter_PictureAndFourAnswers");
+    pictured->AddComponent<Setter_PictureAndFourAnswers>();
+    session.SettersAndEvaluators.clear();
+    for (const SetterFor& entry : kSetters)
+        session.SettersAndEvaluators.push_back(SetterHolder::For(entry.pattern, entry.withPicture ? pictured : plain));
+}
+
 
 void AddManagers(Engine::World& world) {
     // The listeners first, so the player data manager finds them when it loads and refreshes.

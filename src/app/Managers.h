@@ -4,6 +4,7 @@
 
 #include "gameflow/GameSettings.h"
 #include "platform/World.h"
+#include "gameflow/GameManager.h"
 #include "questions/CatalogueLoader.h"
 
 namespace Zonko {
@@ -19,6 +20,10 @@ public:
 // Adds every manager of the game to the scene being built; the session controller gets the catalogues and
 // the settings of the world's GameContent.
 void AddManagers(Engine::World& world);
+
+// The session's setter registry (the setter serving each pattern the catalogues use) and its evaluator,
+// as a scene authors them; replaces any registry the session had.
+void AddSettersAndEvaluator(Engine::World& world, Tavrix::Game::GameManager& session);
 
 // Adds "player" (the save record, key by key) to the scripted driver's dump.
 void RegisterPlayerDump(Engine::World& world);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/Managers.h"
 #include "gameflow/GameManager.h"
 #include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/TweenSystem.h"
@@ -36,18 +37,6 @@ constexpr Color kNumber = Color::FromBytes(255, 112, 67);
 constexpr Color kRight = Color::FromBytes(67, 160, 71);
 constexpr Color kWrong = Color::FromBytes(229, 57, 53);
 constexpr Color kNext = Color::FromBytes(92, 107, 192);
-
-// The patterns the preview can lay out, with the setter that serves each.
-struct SetterFor {
-    QPattern pattern;
-    bool withPicture;
-};
-constexpr SetterFor kSetters[] = {
-    {QPattern::Homophone, false},          {QPattern::QuestionAnd4Answers, false},
-    {QPattern::TrueFalse, false},          {QPattern::MemorizeOrder, false},
-    {QPattern::MemorizeOrderHard, false},  {QPattern::PictureAnd4Answers, true},
-    {QPattern::TextAnd4Answers, true},
-};
 
 Image* AddSolid(World& world, GameObject* parent, const char* name, Color color, float cornerRadius) {
     auto* image = world.CreateGameObject(name, parent)->AddComponent<Image>();
@@ -148,13 +137,7 @@ private:
 GameManager* AddSession(World& world, QuestionHolder catalogue) {
     auto* session = world.CreateGameObject("GameManager")->AddComponent<GameManager>();
     session->Questions = std::move(catalogue);
-    session->_evaluator = world.CreateGameObject("Evaluator")->AddComponent<Evaluator>();
-    auto* plain = world.CreateGameObject("Setter_QuestionAndFourAnswers");
-    plain->AddComponent<Setter_QuestionAndFourAnswers>();
-    auto* pictured = world.CreateGameObject("Setter_PictureAndFourAnswers");
-    pictured->AddComponent<Setter_PictureAndFourAnswers>();
-    for (const SetterFor& entry : kSetters)
-        session->SettersAndEvaluators.push_back(SetterHolder::For(entry.pattern, entry.withPicture ? pictured : plain));
+    AddSettersAndEvaluator(world, *session);
     return session;
 }
 

@@ -44,6 +44,7 @@ class Image;
 namespace Tavrix::Game {
 
 class AchievementPopup;  // the achievement popup (progression/AchievementPopup.h)
+class GameManager;
 
 // What the popup shows now, read from the popup object (the headless driver and tests report it).
 struct PopUpContent {
@@ -397,6 +398,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The number the header shows ("Q-" and it): the position in the test list in test mode, else in the
+    // player's list.
+    static int32_t HeaderQuestionNumber(const GameManager& session);
     // The fail animation's step runner: step `step` of layer `layer`, then the next one.
     Engine::Routine RunFailAnimationStep(int32_t animation, int32_t step, int32_t layer);
     Engine::Routine PlayBalloonBurst(std::string colorName, Engine::Ref<Engine::GameObject> balloon);

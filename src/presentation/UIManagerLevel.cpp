@@ -18,6 +18,7 @@
 #include "presentation/ScreenManager.h"
 #include "presentation/SoundController.h"
 #include "presentation/UIManager.h"
+#include "questions/UI_Timer.h"
 #include "presentation/ZUvur.h"
 #include "presentation/effects/MSOnPSManager.h"
 #include "services/AdsZIR.h"
@@ -52,18 +53,14 @@ void PlaceIntroText(Engine::Text& text, const BaseQuestion& question, bool twoPl
     if (pages.size() >= 2) position.y = pages[1].HasTimer ? -85.0f : -35.0f;
 }
 
-int32_t IntroQuestionNumber(const GameManager& session) {
-    auto* data = GameDataManager::Existing();
-    if (session.isTestingMode && data && data->data) return data->currentTestQuestion() + 1;
-    return session.currentQuestionIndex + 1;
-}
-
 }  // namespace
 
 // ---- The question intro ------------------------------------------------------------------------------
 
 void UIManager::ShowIntroScreen(const std::string& introText, int introTime, bool showOkButton, bool hasTimerValue) {
     ShowHideElementsOfGameplayAccordingToMode();
+    // The intro counts down on its own timer; the header's belongs to the question that follows.
+    if (auto* timer = _uiTimer.get()) timer->gameObject().SetActive(false);
     auto* intro = _questionIntro.get();
     if (intro) {
         intro->SetUpIntro(introText, introTime, showOkButton, hasTimerValue);
@@ -71,7 +68,7 @@ void UIManager::ShowIntroScreen(const std::string& introText, int introTime, boo
     }
     auto* session = GameManager::Existing();
     if (auto* number = _questionNo.get(); number && session)
-        number->text = "Q-" + std::to_string(IntroQuestionNumber(*session));
+        number->text = "Q-" + std::to_string(HeaderQuestionNumber(*session));
     if (auto* screens = ScreenManager::Existing()) {
         screens->currentScreen = ScreensEnum::Intro;
         screens->previousScreen = ScreensEnum::Intro;

@@ -28,14 +28,13 @@ bool IsSinglePlayer() {
     return !data || !data->data || data->currentGameMode() == GameMode::SinglePlayer;
 }
 
-// The number the header shows: the position in the test list in test mode, else in the player's list.
-int32_t QuestionNumber(const GameManager& session) {
+}  // namespace
+
+int32_t UIManager::HeaderQuestionNumber(const GameManager& session) {
     auto* data = GameDataManager::Existing();
     if (session.isTestingMode && data && data->data) return data->currentTestQuestion() + 1;
     return session.currentQuestionIndex + 1;
 }
-
-}  // namespace
 
 void UIManager::ShowGameplay(bool isReset) {
     if (auto* panel = _currentQuestionPanel.get(); panel && isReset) panel->Reset();
@@ -43,7 +42,7 @@ void UIManager::ShowGameplay(bool isReset) {
     auto* session = GameManager::Existing();
     const BaseQuestion* question = session ? session->GetCurrentQuestion(false) : nullptr;
     if (!question) return;
-    if (auto* number = _questionNo.get()) number->text = "Q-" + std::to_string(QuestionNumber(*session));
+    if (auto* number = _questionNo.get()) number->text = "Q-" + std::to_string(HeaderQuestionNumber(*session));
     if (auto* label = questionText.get()) label->text = question->Question;
     if (isSecondaryQuestionShown) ShowSecondaryQuestion();
     auto* timer = _uiTimer.get();

@@ -5,24 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
-#include <sstream>
 #include <string>
 
-#include "app/App.h"
-#include "app/GameScene.h"
-#include "app/TempFolder.h"
 #include "gameflow/ButtonScript.h"
 #include "gameflow/GameManager.h"
 #include "platform/World.h"
-#include "platform/headless/HeadlessBackend.h"
-#include "platform/headless/ScriptRunner.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "playerdata/GameDataManager.h"
 #include "presentation/ScreenManager.h"
+#include "presentation/PlayedScene.h"
 #include "presentation/UIManager.h"
 
 namespace {
@@ -35,51 +29,21 @@ using Tavrix::Game::ScreenManager;
 using Tavrix::Game::ScreensEnum;
 using Tavrix::Game::UIManager;
 
-class GameScreens : public ::testing::Test {
+class GameScreens : public PlayedScene {
 protected:
+    GameScreens() { startPastTheSplash = false; }
     void SetUp() override {
-        std::ostringstream out, err;
-        const auto parsed = Zonko::ParseCommandLine(
-            {"zonko", "--headless", "--game", "--data-dir", data.path().string(), "--script", "-"}, out, err);
-        ASSERT_TRUE(parsed.options) << err.str();
-        std::string error;
-        ASSERT_TRUE(Zonko::SetUpWorld(world, *parsed.options, error)) << error;
-        backend = std::make_unique<Engine::HeadlessBackend>(world);
-        world.LoadSceneNow(std::string(Zonko::kGameSceneName));
+        PlayedScene::SetUp();
         // No video on offer: the paid options are paid with lives.
         world.System<Engine::Services>().adNetwork().settings.failLoads = true;
     }
 
-    // Plays driver commands (see the driver section of the README); fails the test on a bad line.
-    void Play(const std::string& commands) {
-        std::ostringstream out, err;
-        std::istringstream script(commands);
-        Engine::ScriptRunner runner(*backend, out, err);
-        ASSERT_EQ(runner.Run(script, "test"), 0) << err.str();
-    }
-
-    void PastTheSplash() { backend->Wait(GameManager::Me()->_splashScreenDuration + 0.5); }
     void StartTheTest() {
         PastTheSplash();
         Play("tap Base/MainMenu/Buttons/TakeTest\nwait 1\n");
     }
     void FailTheQuestion() { Play("answer wrong\nwait 3\n"); }
-
-    bool Shown(const char* path) const {
-        const auto* object = world.Find(path);
-        return object && object->activeInHierarchy();
-    }
-    std::string TextAt(const char* path) const {
-        const auto* object = world.Find(path);
-        const auto* label = object ? object->GetComponent<Engine::Text>() : nullptr;
-        return label ? label->text : "<no label at " + std::string(path) + ">";
-    }
-    ScreensEnum screen() const { return ScreenManager::Me()->currentScreen; }
     int lives() const { return GameDataManager::Me()->totalLives(); }
-
-    TempFolder data;
-    Engine::World world;
-    std::unique_ptr<Engine::HeadlessBackend> backend;
 };
 
 TEST_F(GameScreens, TheSplashHandsOverToTheMainMenuWithTheRecordOnTheHud) {

@@ -78,9 +78,13 @@ Card AddFailCard(World& world, GameObject* parent, const char* name, std::string
 
 // The heart beside a paid option's label: what the option costs (its tint says whether it can be paid).
 Image* AddPaidIcon(World& world, Button& button) {
-    auto* icon = AddPicture(world, &button.gameObject(), "Icon", kHeartSprite, {76, 76});
-    icon->rectTransform().Place({0, 0.5f}, {76, 76}, {70, 0});
-    if (auto* label = button.gameObject().FindChild("Label")) label->rectTransform().Stretch(110, 0, 20, 0);
+    auto* icon = AddPicture(world, &button.gameObject(), "Icon", kHeartSprite, {70, 70});
+    icon->rectTransform().Place({0, 0.5f}, {70, 70}, {60, 0});
+    if (auto* label = button.gameObject().FindChild("Label")) {
+        label->rectTransform().Stretch(100, 0, 16, 0);
+        // The icon takes a fifth of the button: a slightly smaller label keeps "No Mocking" inside it.
+        if (auto* text = label->GetComponent<Text>()) text->fontSize *= 0.85f;
+    }
     return icon;
 }
 

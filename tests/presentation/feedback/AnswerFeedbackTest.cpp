@@ -8,7 +8,7 @@
 
 #include "gameflow/GameManager.h"
 #include "platform/ui/Image.h"
-#include "presentation/feedback/PlayedScene.h"
+#include "presentation/PlayedScene.h"
 #include "questions/BaseQuestion.h"
 #include "questions/GetCorrectSpriteByID.h"
 

@@ -10,7 +10,7 @@
 #include "platform/animation/Animator.h"
 #include "playerdata/GameDataManager.h"
 #include "presentation/SoundController.h"
-#include "presentation/feedback/PlayedScene.h"
+#include "presentation/PlayedScene.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "playerdata/GameDataManager.h"
 #include "presentation/IntroPanel.h"
 #include "presentation/SoundController.h"
-#include "presentation/feedback/PlayedScene.h"
+#include "presentation/PlayedScene.h"
 #include "questions/UI_Timer.h"
 
 namespace {
@@ -42,6 +42,7 @@ TEST_F(LevelScreens, ATimedIntroCountsTwoOneZeroAndStartsTheQuestionOnTheThirdTi
     ASSERT_TRUE(Shown("Base/GamePlay/Intro"));
     EXPECT_EQ(TextAt("Base/GamePlay/Intro/Card/Text"), "Keep your eyes on the monkey");
     EXPECT_TRUE(Shown("Base/GamePlay/Intro/Card/Ok"));
+    EXPECT_FALSE(ui()._uiTimer->gameObject().activeInHierarchy()) << "the intro has its own timer";
     EXPECT_EQ(screen(), ScreensEnum::Intro);
     EXPECT_EQ(GameManager::Me()->status(), GameStatus::IntroSession);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The whole game scene, headless, as the player meets it: the screens built, the managers bound and the
-// fixed clock ready to advance. Tests reach the screens by their object paths.
+// fixed clock ready to advance (past the splash, unless a fixture asks to see it). Tests reach the
+// screens by their object paths.
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,10 @@ protected:
         ASSERT_TRUE(Zonko::SetUpWorld(world, *parsed.options, error)) << error;
         backend = std::make_unique<Engine::HeadlessBackend>(world);
         world.LoadSceneNow(std::string(Zonko::kGameSceneName));
-        backend->Wait(Tavrix::Game::GameManager::Me()->_splashScreenDuration + 0.5);
+        if (startPastTheSplash) PastTheSplash();
     }
+
+    void PastTheSplash() { backend->Wait(Tavrix::Game::GameManager::Me()->_splashScreenDuration + 0.5); }
 
     // Driver commands, as in a script file; a bad line fails the test.
     void Play(const std::string& commands) {
@@ -53,6 +56,7 @@ protected:
     Tavrix::Game::ScreensEnum screen() const { return Tavrix::Game::ScreenManager::Me()->currentScreen; }
     Tavrix::Game::UIManager& ui() const { return *Tavrix::Game::UIManager::Me(); }
 
+    bool startPastTheSplash = true;
     TempFolder data;
     Engine::World world;
     std::unique_ptr<Engine::HeadlessBackend> backend;
