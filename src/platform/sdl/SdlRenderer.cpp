@@ -152,7 +152,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& command) {
                           ? FitAspect(command.rect, static_cast<float>(picture->width) / picture->height)
                           : command.rect;
     DrawMesh(FilledQuadMesh(rect, command.fillMethod, command.fillAmount, command.fillOrigin, command.fillClockwise),
-             command, picture->texture.get());
+             command, picture->texture.get(), picture->opaque);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command) {
@@ -169,9 +169,9 @@ void SdlRenderer::DrawText(const DrawCommand& command) {
     DrawMesh(FilledQuadMesh(block, FillMethod::None, 1, 0, true), command, text->texture.get());
 }
 
-void SdlRenderer::DrawMesh(const Mesh& mesh, const DrawCommand& command, SDL_Texture* texture) {
+void SdlRenderer::DrawMesh(const Mesh& mesh, const DrawCommand& command, SDL_Texture* texture, bool opaque) {
     if (mesh.empty()) return;
-    if (_software && texture && CopyQuad(mesh, command, texture)) return;
+    if (_software && texture && CopyQuad(mesh, command, texture, opaque)) return;
     const SDL_Color color = ToSdl(command.color);
     _vertices.clear();
     for (size_t i = 0; i < mesh.positions.size(); ++i) {
@@ -189,7 +189,7 @@ void SdlRenderer::DrawMesh(const Mesh& mesh, const DrawCommand& command, SDL_Tex
                        static_cast<int>(mesh.indices.size()));
 }
 
-bool SdlRenderer::CopyQuad(const Mesh& mesh, const DrawCommand& command, SDL_Texture* texture) {
+bool SdlRenderer::CopyQuad(const Mesh& mesh, const DrawCommand& command, SDL_Texture* texture, bool opaque) {
     AxisAlignedQuad quad;
     const Affine2D& m = command.toCanvas;
     if (!AsAxisAlignedQuad(mesh, quad) || std::fabs(m.a * m.c + m.b * m.d) > 1e-4f * (m.a * m.a + m.b * m.b)) return false;
@@ -208,10 +208,15 @@ bool SdlRenderer::CopyQuad(const Mesh& mesh, const DrawCommand& command, SDL_Tex
     const double degrees = -std::atan2(m.b, m.a) * Mathf::Rad2Deg;  // counter-clockwise on the canvas
     const bool mirrored = m.a * m.d - m.b * m.c < 0;
     const SDL_Color color = ToSdl(command.color);
+    // Blending costs the software renderer most of a copy; an opaque picture drawn untinted and upright
+    // (a rotated copy leaves its corners clear) needs none.
+    const bool replaces = opaque && color.a == 255 && degrees == 0;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
+    if (replaces) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyExF(_renderer, texture, &source, &destination, degrees, nullptr,
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    if (replaces) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;

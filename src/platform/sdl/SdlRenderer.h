@@ -40,10 +40,11 @@ private:
     void DrawSprite(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
     // Sends `mesh` through the command's map and the letterbox to the renderer.
-    void DrawMesh(const Mesh& mesh, const DrawCommand& command, SDL_Texture* texture);
+    // `opaque`: the texture covers every pixel, so drawn untinted it replaces what is beneath.
+    void DrawMesh(const Mesh& mesh, const DrawCommand& command, SDL_Texture* texture, bool opaque = false);
     // The software renderer's sturdier path for a textured rectangle: a rotated, scaled copy. False
     // when the mesh is not one rectangle or the map shears it.
-    bool CopyQuad(const Mesh& mesh, const DrawCommand& command, SDL_Texture* texture);
+    bool CopyQuad(const Mesh& mesh, const DrawCommand& command, SDL_Texture* texture, bool opaque);
     // Output pixels per local unit of the command (the letterbox scale times the map's scale).
     float PixelsPerUnit(const DrawCommand& command) const;
     // A white disc of `radius` pixels with a soft edge, for rounded corners.

@@ -11,6 +11,13 @@ namespace Engine {
 
 namespace {
 
+bool IsOpaque(const PixelCanvas& pixels) {
+    const auto& bytes = pixels.bytes();
+    for (size_t alpha = 3; alpha < bytes.size(); alpha += 4)
+        if (bytes[alpha] != 255) return false;
+    return !bytes.empty();
+}
+
 constexpr int kLargestSpriteSide = 2048;
 
 int PixelSide(float canvasUnits) {
@@ -99,7 +106,7 @@ const SpriteTexture* SpriteCache::Get(const SpritePtr& sprite) {
     const PixelCanvas pixels = RasterizeSprite(*sprite, _emoji, error);
     if (!error.empty()) Warn("sprite \"{}\": cannot draw its emoji: {}", sprite->name, error);
 
-    SpriteTexture made{sprite, nullptr, pixels.width(), pixels.height()};
+    SpriteTexture made{sprite, nullptr, pixels.width(), pixels.height(), IsOpaque(pixels)};
     made.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width(),
                                          pixels.height()));
     if (made.texture) {

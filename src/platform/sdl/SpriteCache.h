@@ -23,6 +23,7 @@ struct SpriteTexture {
     SpritePtr sprite;  // held so the address that keys the entry cannot be reused while cached
     TexturePtr texture;
     int width = 0, height = 0;  // pixels
+    bool opaque = false;        // every pixel fully covered: drawn untinted it needs no blending
 };
 
 class SpriteCache {

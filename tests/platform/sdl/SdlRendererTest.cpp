@@ -184,6 +184,21 @@ TEST_F(SdlRendering, PaintedSpritesAreTintedFittedFilledAndRasterisedOnce) {
     EXPECT_TRUE(Near(AtCanvas({1280 + 50, 720}), 0, 0, 0));
 }
 
+// An opaque picture replaces what is beneath without blending; it still blends when tinted see-through,
+// and a picture with clear pixels always blends.
+TEST_F(SdlRendering, OpaquePicturesCoverAndSeeThroughOnesBlend) {
+    const SpritePtr opaque = PaintedSprite({64, 64}, [](PixelCanvas& canvas) { canvas.Clear(Color::white()); });
+    const SpritePtr halfClear = PaintedSprite({64, 64}, [](PixelCanvas& canvas) { canvas.Clear(Color{1, 1, 1, 0.5f}); });
+    DrawCommand red = SpriteCommand(opaque, {0, 0, 400, 400}, kRed);
+    const auto over = [&](const SpritePtr& sprite, Color tint) {
+        Render(ListOf({red, SpriteCommand(sprite, {0, 0, 400, 400}, tint)}));
+        return AtCanvas({200, 200});
+    };
+    EXPECT_TRUE(Near(over(opaque, kGreen), 0, 255, 0));
+    EXPECT_TRUE(Near(over(opaque, kGreen.WithAlpha(0.5f)), 128, 128, 0)) << over(opaque, kGreen.WithAlpha(0.5f));
+    EXPECT_TRUE(Near(over(halfClear, kGreen), 128, 128, 0)) << over(halfClear, kGreen);
+}
+
 TEST_F(SdlRendering, SpritesTurnWithTheirMapAndShowRadialFills) {
     const SpritePtr bar = PaintedSprite({400, 100}, [](PixelCanvas& canvas) {
         canvas.Clear(Color::white());
