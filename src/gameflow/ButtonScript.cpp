@@ -224,7 +224,10 @@ bool ButtonScript::IsAvailable(ButtonID button) {
         case ShareFromMultiplayer:
             return MP::MultiplayerManager::Existing() && Utility::ShareManager::Existing();
         case Share: return Utility::ShareManager::Existing() != nullptr;
-        case HighScore: return LeaderboardManager::Existing() != nullptr;
+        case HighScore: {
+            const auto* leaderboard = LeaderboardManager::Existing();
+            return leaderboard && leaderboard->CanShowLeaderboard();
+        }
         default: return true;
     }
 }

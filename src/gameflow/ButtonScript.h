@@ -41,7 +41,7 @@ public:
     void OnButtonClick(int32_t buttonId) { OnButtonClick(GetButtonIDFromInt(buttonId)); }
     static ButtonID GetButtonIDFromInt(int32_t buttonId) { return static_cast<ButtonID>(buttonId); }
     // Whether the button's action has the managers it works on in this scene: the two-player buttons need
-    // the two-player manager, HighScore the leaderboard, the share buttons the share manager. A screen
+    // the two-player manager, HighScore a leaderboard that can be shown, the share buttons the share manager. A screen
     // shows an unavailable button disabled.
     static bool IsAvailable(ButtonID button);
 

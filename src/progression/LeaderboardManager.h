@@ -25,6 +25,9 @@ public:
     virtual void CheckIfAuthenticated();
     // Opens the leaderboard once the player is signed in.
     virtual void ShowLeaderboard();
+    // Whether a games service is connected that can show the leaderboard; until one is, the scores
+    // button is shown disabled rather than doing nothing.
+    virtual bool CanShowLeaderboard() const { return false; }
 };
 
 }  // namespace Tavrix::Game

@@ -105,6 +105,8 @@ public:
 class RecordingLeaderboard final : public LeaderboardManager {
 public:
     CallLog* log = nullptr;
+    bool connected = true;
+    bool CanShowLeaderboard() const override { return connected; }
     void CheckIfAuthenticated() override {
         log->Note("leaderboard " + Tavrix::Core::Extension::EnumUtil::ToString(authenticationCallFor));
     }
@@ -293,7 +295,7 @@ TEST_F(Buttons, RematchAsksTheOpponentOnlyWithLives) {
     EXPECT_EQ(log.calls, (Calls{"sound click", "RematchRequest", "sound click"}));
 }
 
-TEST_F(Buttons, TwoPlayerAndShareButtonsAreUnavailableUntilTheirManagersExist) {
+TEST_F(Buttons, TwoPlayerShareAndScoresButtonsAreUnavailableUntilTheirManagersCanAct) {
     const ButtonID needsConnection[] = {ButtonID::Multiplayer, ButtonID::RandomPlay, ButtonID::Rematch,
                                         ButtonID::FindNewFromMultiplayer};
     for (const auto button : needsConnection) EXPECT_FALSE(ButtonScript::IsAvailable(button));
@@ -303,6 +305,8 @@ TEST_F(Buttons, TwoPlayerAndShareButtonsAreUnavailableUntilTheirManagersExist) {
     Attach<RecordingConnection>(world.CreateGameObject("Net"));
     for (const auto button : needsConnection) EXPECT_TRUE(ButtonScript::IsAvailable(button));
     EXPECT_FALSE(ButtonScript::IsAvailable(ButtonID::ShareFromMultiplayer));
+    static_cast<RecordingLeaderboard*>(LeaderboardManager::Me())->connected = false;
+    EXPECT_FALSE(ButtonScript::IsAvailable(ButtonID::HighScore)) << "no games service to show scores";
 }
 
 TEST_F(Buttons, TheHighScoreButtonOpensTheLeaderboardOnceSignedIn) {
