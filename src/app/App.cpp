@@ -6,6 +6,9 @@
 #include <random>
 #include <string_view>
 
+#include <fmt/format.h>
+
+#include "app/Autoplay.h"
 #include "app/DemoScene.h"
 #include "app/GameScene.h"
 #include "app/GameDriver.h"
@@ -141,6 +144,25 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
     // The end of a script is the end of the session: the game saves as it would when the player quits.
     if (!world.quitRequested()) world.Quit();
     return exitCode;
+}
+
+int RunAutoplay(const AppOptions& options, std::ostream& out, std::ostream& err) {
+    Engine::World world;
+    std::string error;
+    if (!SetUpWorld(world, options, error)) {
+        err << error << '\n';
+        return 1;
+    }
+    world.System<Engine::Services>().SetUrlOpener(std::make_unique<Engine::RecordingUrlOpener>());
+    Engine::HeadlessBackend backend(world);
+    world.LoadSceneNow(std::string(kGameSceneName));
+    const AutoplayResult result = Autoplay(backend, out);
+    world.Quit();
+    out << fmt::format("autoplay: {} questions answered, {} levels cleared, {}\n", result.questionsAnswered,
+                       result.levelsCleared, result.passed ? "the test is passed" : "stopped");
+    if (result.passed) return 0;
+    err << "zonko: autoplay stopped: " << result.stoppedBecause << '\n';
+    return 1;
 }
 
 std::string MissingDisplayReason() {

@@ -21,6 +21,10 @@ std::string FirstScene(const AppOptions& options);
 // Plays `options.script` headless; the script's exit code (see ScriptRunner.h), 1 when set-up failed.
 int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err);
 
+// A perfect player plays the single-player test headless (see Autoplay.h): one line per cleared level
+// and a summary on `out`; 0 when the test was passed, 1 (with the reason on `err`) when it stopped short.
+int RunAutoplay(const AppOptions& options, std::ostream& out, std::ostream& err);
+
 // Plays `options.script` first when given (its dumps on `out`), then in a window until it is closed;
 // the script's exit code when it fails; non-zero, after one line on `err`, when no window can be opened.
 int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err);

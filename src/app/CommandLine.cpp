@@ -37,6 +37,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
                                  "Validate the question catalogues in DIR (default: the game's) and exit")
                       ->expected(0, 1);
     check->excludes(headless)->excludes(screenshot);
+    auto* autoplay = app.add_flag("--autoplay", options.autoplay,
+                                  "A perfect player plays the single-player test headless and reports how far it got");
+    autoplay->excludes(headless)->excludes(script)->excludes(screenshot)->excludes(check)->excludes(preview)->excludes(demo);
     headless->needs(script);
     after->needs(screenshot);
     screenshot->excludes(headless);

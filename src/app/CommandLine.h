@@ -7,6 +7,7 @@
 //   zonko --headless --script FILE          play a script of commands with no window ("-": standard input);
 //                                           headless play starts in the demo unless --game is given
 //   zonko --preview-question N              show question N (from 0) of the single-player catalogue
+//   zonko --autoplay                        a perfect player plays the single-player test headless
 //   zonko --check-catalogues [DIR]          validate the question catalogues in DIR (default: the game's)
 //   common: --data-dir DIR (the save folder; default $XDG_DATA_HOME/zonko or ~/.local/share/zonko)
 //           --seed N       (the random source; headless play uses a fixed seed unless given one)
@@ -31,6 +32,7 @@ struct AppOptions {
     std::optional<int32_t> previewQuestion;  // show this question of the single-player list instead of the demo
     bool demo = false;                    // start in the demo scene (the headless default)
     bool game = false;                    // start in the game scene (the window's default)
+    bool autoplay = false;                // a perfect player plays the test headless
     bool checkCatalogues = false;         // validate catalogues and exit
     std::filesystem::path catalogueDir;   // with checkCatalogues: empty for the game's own data folder
     std::filesystem::path contentDir;     // questions/*.json and settings.json; never empty after parsing

@@ -17,6 +17,7 @@ int RunApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (!parsed.options) return parsed.exitCode;
     try {
         if (parsed.options->checkCatalogues) return CheckGameCatalogues(*parsed.options, out);
+        if (parsed.options->autoplay) return RunAutoplay(*parsed.options, out, err);
         return parsed.options->headless ? RunHeadless(*parsed.options, out, err) : RunWindow(*parsed.options, out, err);
     } catch (const std::exception& error) {
         // The last line of defence: one readable line instead of an abort with a backtrace.

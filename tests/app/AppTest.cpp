@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -119,7 +120,8 @@ TEST(App, AMissingScriptFileIsAScriptError) {
 TEST(App, UsageErrorsExitWithTwoAndHelpWithZero) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--headless"},
                                                  {"--after", "3"}, {"--seed", "many"}, {"--bogus"},
-                                                 {"--headless", "--script", "x.zs", "--screenshot", "a.png"}}) {
+                                                 {"--headless", "--script", "x.zs", "--screenshot", "a.png"},
+                                                 {"--autoplay", "--script", "x.zs"}, {"--autoplay", "--demo"}}) {
         SCOPED_TRACE(args.front());
         const RunResult run = RunZonko(args);
         EXPECT_EQ(run.exitCode, 2);
@@ -215,6 +217,31 @@ TEST(App, TheWindowGoesOnWhereAScriptLeftTheGame) {
     const RunResult failed = run("expect screen Store\n");
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_FALSE(fs::exists(shot)) << "a failed script shows no window";
+}
+
+}  // namespace
+
+namespace {
+
+// The perfect player takes the whole test: every question answered right, every level cleared and claimed,
+// the achievements on the way claimed, the passed certificate at the end.
+TEST(App, TheAutoplayerPassesTheWholeTest) {
+    struct Content {
+        std::string dir;
+        int questions;
+        int levels;  // cleared on the way; the last level ends with the certificate instead
+    };
+    for (const Content& content : {Content{ZONKO_SOURCE_DIR "/data", 21, 2},
+                                   Content{ZONKO_FIXTURES_DIR "/content", 250, 24}}) {
+        SCOPED_TRACE(content.dir);
+        TempFolder data;
+        const RunResult run = RunZonko({"--autoplay", "--content-dir", content.dir, "--data-dir", data.path().string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find(fmt::format("autoplay: {} questions answered, {} levels cleared, the test is passed",
+                                           content.questions, content.levels)),
+                  std::string::npos)
+            << run.out;
+    }
 }
 
 }  // namespace

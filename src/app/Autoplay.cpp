@@ -1,0 +1,187 @@
+#include "app/Autoplay.h"
+
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "foundation/EnumUtil.h"
+#include "gameflow/ButtonScript.h"
+#include "gameflow/GameManager.h"
+#include "platform/World.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiSystem.h"
+#include "playerdata/GameDataManager.h"
+#include "presentation/IntroPanel.h"
+#include "presentation/ScreenManager.h"
+#include "presentation/UIManager.h"
+#include "progression/AchievementPopup.h"
+#include "questions/AnswerButtonHolder.h"
+#include "questions/UI_Base.h"
+
+namespace Zonko {
+
+using namespace Tavrix::Game;
+using Tavrix::Core::Extension::EnumUtil::ToString;
+
+namespace {
+
+// How often the player looks at the screen, and how long it may show nothing to do.
+constexpr double kLookEverySeconds = 0.1;
+constexpr double kLongestIdleSeconds = 60;
+// A question still taking taps this long after its right option was tapped did not take the tap (it
+// came too early, say): tap again.
+constexpr double kTapAgainAfterSeconds = 2;
+
+bool Shown(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }
+
+bool Pressable(const Engine::Button* button) { return button && Shown(&button->gameObject()) && button->IsInteractable(); }
+
+// Taps the middle of `object` when a tap there reaches it (nothing, such as the input block, lies over
+// it); false when it would not.
+bool TapCentre(Engine::HeadlessBackend& backend, const Engine::GameObject& object) {
+    auto& ui = backend.world().System<Engine::UiSystem>();
+    ui.RunLayout();
+    const auto& rect = object.rectTransform();
+    const Engine::Vector2 centre = rect.LocalToCanvas().Apply(rect.rect().center());
+    const Engine::GameObject* hit = ui.HitTest(centre);
+    if (!hit || (hit != &object && !hit->IsChildOf(object))) return false;
+    backend.TapAt(centre);
+    return true;
+}
+
+// The right option of the question on screen, once it takes taps.
+Engine::GameObject* RightOptionReady(const UIManager& ui) {
+    const UI_Base* panel = ui._currentQuestionPanel.get();
+    if (!panel || !Shown(&panel->gameObject())) return nullptr;
+    for (auto* option : panel->gameObject().GetComponentsInChildren<AnswerButtonHolder>()) {
+        if (!option->correctSet()) continue;
+        return Pressable(option->GetComponent<Engine::Button>()) ? &option->gameObject() : nullptr;
+    }
+    return nullptr;
+}
+
+Engine::Button* AchievementClaim(const UIManager& ui) {
+    const AchievementPopup* popup = ui._achievementPopup.get();
+    if (!popup || !Shown(&popup->gameObject())) return nullptr;
+    for (auto* button : popup->gameObject().GetComponentsInChildren<Engine::Button>())
+        if (button->gameObject().name() == "Claim" && Pressable(button)) return button;
+    return nullptr;
+}
+
+class PerfectPlayer {
+public:
+    PerfectPlayer(Engine::HeadlessBackend& backend, std::ostream& out) : _backend(backend), _out(out) {}
+
+    // One look at the screen and at most one action; false once the play is over.
+    bool Look() {
+        auto* screens = ScreenManager::Existing();
+        auto* ui = UIManager::Existing();
+        auto* session = GameManager::Existing();
+        if (!screens || !ui || !session) return Stop("the scene has no game in it");
+        const ScreensEnum screen = screens->currentScreen;
+        if (screen != _lastScreen && screen == ScreensEnum::LevelCleared) LevelCleared();
+        _lastScreen = screen;
+
+        if (Engine::Services::Get().adNetwork().showing()) return true;  // an ad plays out by itself
+        if (auto* claim = AchievementClaim(*ui); claim && TapCentre(_backend, claim->gameObject())) return Act();
+        if (ui->popUp().shown) {
+            ui->YesPressed();
+            return Act();
+        }
+        switch (screen) {
+            case ScreensEnum::PassedCertificate: _result.passed = true; return false;
+            case ScreensEnum::MainMenu: return Press(ButtonID::Regular);
+            case ScreensEnum::Intro: return IntroStep(*ui);
+            case ScreensEnum::LevelCleared: return LevelClearStep(*ui);
+            case ScreensEnum::GamePlay: return AnswerStep(*ui, *session);
+            case ScreensEnum::QuestionFailed:
+            case ScreensEnum::RidiculeWarning:
+            case ScreensEnum::FailedCertificate:
+            case ScreensEnum::GetMoreLives:
+                return Stop(fmt::format("the right answer to question {} was judged wrong ({} on screen)",
+                                        session->currentQuestionIndex + 1, ToString(screen)));
+            default: return Idle(screen);
+        }
+    }
+
+    AutoplayResult result() const { return _result; }
+
+private:
+    bool IntroStep(const UIManager& ui) {
+        const IntroPanel* intro = ui._questionIntro.get();
+        if (intro && Pressable(intro->OkButton.get()) && TapCentre(_backend, intro->OkButton->gameObject())) return Act();
+        return Idle(ScreensEnum::Intro);  // a counting intro moves on by itself
+    }
+
+    bool LevelClearStep(const UIManager& ui) {
+        if (Shown(ui._grpLevelClearMainButtons.get())) return Press(ButtonID::ResumeFromLevelClear);
+        if (Pressable(ui._levelClearClaimReward.get())) return Press(ButtonID::LevelClearClaim);
+        return Idle(ScreensEnum::LevelCleared);
+    }
+
+    bool AnswerStep(const UIManager& ui, const GameManager& session) {
+        const int question = session.currentQuestionIndex;
+        auto* option = session.status() == GameStatus::InSession ? RightOptionReady(ui) : nullptr;
+        _sinceTapped += kLookEverySeconds;
+        const bool tappedAlready = question == _lastAnswered;
+        if (!option || (tappedAlready && _sinceTapped < kTapAgainAfterSeconds) || !TapCentre(_backend, *option))
+            return Idle(ScreensEnum::GamePlay);
+        if (!tappedAlready) ++_result.questionsAnswered;
+        _lastAnswered = question;
+        _sinceTapped = 0;
+        return Act();
+    }
+
+    void LevelCleared() {
+        ++_result.levelsCleared;
+        const auto* data = GameDataManager::Existing();
+        _out << fmt::format("autoplay: level {} cleared ({} questions answered, {} lives)\n", _result.levelsCleared,
+                            _result.questionsAnswered, data && data->data ? data->totalLives() : 0);
+    }
+
+    // Something was done: the idle time starts again.
+    bool Act() {
+        _idleSeconds = 0;
+        return true;
+    }
+
+    bool Press(ButtonID button) {
+        if (auto* dispatch = ButtonScript::Existing()) dispatch->OnButtonClick(button);
+        return Act();
+    }
+
+    bool Idle(ScreensEnum screen) {
+        _idleSeconds += kLookEverySeconds;
+        if (_idleSeconds < kLongestIdleSeconds) return true;
+        return Stop(fmt::format("nothing to do on {} for {} s", ToString(screen), kLongestIdleSeconds));
+    }
+
+    bool Stop(std::string reason) {
+        _result.stoppedBecause = std::move(reason);
+        return false;
+    }
+
+    Engine::HeadlessBackend& _backend;
+    std::ostream& _out;
+    AutoplayResult _result;
+    ScreensEnum _lastScreen = ScreensEnum::Splash;
+    int _lastAnswered = -1;
+    double _idleSeconds = 0;
+    double _sinceTapped = 0;
+};
+
+}  // namespace
+
+AutoplayResult Autoplay(Engine::HeadlessBackend& backend, std::ostream& out, double longestSeconds) {
+    PerfectPlayer player(backend, out);
+    for (double played = 0; played < longestSeconds && !backend.world().quitRequested(); played += kLookEverySeconds) {
+        backend.Wait(kLookEverySeconds);
+        if (!player.Look()) return player.result();
+    }
+    AutoplayResult result = player.result();
+    result.stoppedBecause = fmt::format("the test was not passed in {} s of play", longestSeconds);
+    return result;
+}
+
+}  // namespace Zonko
