@@ -124,45 +124,48 @@ int CheckGameCatalogues(const AppOptions& options, std::ostream& out) {
 std::string FirstScene(const AppOptions& options) {
     if (options.previewQuestion) return std::string(kQuestionPreviewSceneName);
     if (options.demo) return std::string(kDemoSceneName);
-    if (options.game || !options.headless) return std::string(kGameSceneName);
+    if (options.game || options.autoplay || !options.headless) return std::string(kGameSceneName);
     return std::string(kDemoSceneName);
 }
 
-int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err) {
+namespace {
+
+// Plays the first scene headless with `play` (given the backend, it returns the exit code), then ends
+// the session as a player quitting would: the game saves.
+template <typename Play>
+int PlayHeadless(const AppOptions& options, std::ostream& err, Play&& play) {
     Engine::World world;
     std::string error;
     if (!SetUpWorld(world, options, error)) {
         err << error << '\n';
         return 1;
     }
-    // Links a script opens (the rating page, the social page) are noted, never handed to a browser.
+    // Links the game opens (the rating page, the social page) are noted, never handed to a browser.
     world.System<Engine::Services>().SetUrlOpener(std::make_unique<Engine::RecordingUrlOpener>());
     Engine::HeadlessBackend backend(world);
     world.LoadSceneNow(FirstScene(options));
-    Engine::ScriptRunner runner(backend, out, err);
-    const int exitCode = runner.RunFile(options.script);
-    // The end of a script is the end of the session: the game saves as it would when the player quits.
+    const int exitCode = play(backend);
     if (!world.quitRequested()) world.Quit();
     return exitCode;
 }
 
+}  // namespace
+
+int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err) {
+    return PlayHeadless(options, err, [&](Engine::HeadlessBackend& backend) {
+        return Engine::ScriptRunner(backend, out, err).RunFile(options.script);
+    });
+}
+
 int RunAutoplay(const AppOptions& options, std::ostream& out, std::ostream& err) {
-    Engine::World world;
-    std::string error;
-    if (!SetUpWorld(world, options, error)) {
-        err << error << '\n';
+    return PlayHeadless(options, err, [&](Engine::HeadlessBackend& backend) {
+        const AutoplayResult result = Autoplay(backend, out);
+        out << fmt::format("autoplay: {} questions answered, {} levels cleared, {}\n", result.questionsAnswered,
+                           result.levelsCleared, result.passed ? "the test is passed" : "stopped");
+        if (result.passed) return 0;
+        err << "zonko: autoplay stopped: " << result.stoppedBecause << '\n';
         return 1;
-    }
-    world.System<Engine::Services>().SetUrlOpener(std::make_unique<Engine::RecordingUrlOpener>());
-    Engine::HeadlessBackend backend(world);
-    world.LoadSceneNow(std::string(kGameSceneName));
-    const AutoplayResult result = Autoplay(backend, out);
-    world.Quit();
-    out << fmt::format("autoplay: {} questions answered, {} levels cleared, {}\n", result.questionsAnswered,
-                       result.levelsCleared, result.passed ? "the test is passed" : "stopped");
-    if (result.passed) return 0;
-    err << "zonko: autoplay stopped: " << result.stoppedBecause << '\n';
-    return 1;
+    });
 }
 
 std::string MissingDisplayReason() {
