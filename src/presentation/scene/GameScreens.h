@@ -1,7 +1,8 @@
 #pragma once
-// Builds the game's screens and binds them to the managers: the splash, the base screen with the main
-// menu, the gameplay screen (HUD, question header, timer, question panels), the fail screens and the
-// popup. The managers must already be in the scene (their singletons are looked up here).
+// Builds the game's screens and binds them to the managers: the splash, the base screen with the menus,
+// the gameplay screen (HUD, question header, timer, question panels), the fail and level screens, the
+// achievements, the popups, the ad overlay, the sounds and the effects layer. The managers must already
+// be in the scene (their singletons are looked up here).
 //
 // Object paths:
 //   Splash/{Mascot,Title,Line}
@@ -9,7 +10,9 @@
 //   Base/GamePlay/{Header/{NumberPill/Number,Question,TimerSlot/…},Pause,Play/QuestionPanels/…}
 //   Base/{QuestionFailed,RidiculeWarning,FailedCertificate,GetMoreLives,Feedback}/… (FailScreens.h)
 //   Base/{LevelCleared,PassedCertificate}, Base/GamePlay/Intro (LevelScreens.h)
-//   PopUp/Shade/Card/{Heading,Text,Buttons/{Yes,No,Ok}}
+//   Base/Achievements/…, AchievementPopup/… (AchievementScreens.h)
+//   PopUp/Shade/Card/{Heading,Text,Buttons/{Yes,No,Ok}}, Tint (the transition tint)
+//   AdOverlay/Shade/Card/{…,Close} (AdOverlay.h), Sounds/… (SoundSources.h), BackKey
 // Every button carries a Label text and presses its ButtonID through ButtonScript; a button whose
 // action has no manager in the scene is shown disabled.
 
