@@ -10,7 +10,6 @@
 #include "platform/World.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiSystem.h"
 #include "playerdata/GameDataManager.h"
 #include "presentation/IntroPanel.h"
 #include "presentation/ScreenManager.h"
@@ -40,13 +39,9 @@ bool Pressable(const Engine::Button* button) { return button && Shown(&button->g
 // Taps the middle of `object` when a tap there reaches it (nothing, such as the input block, lies over
 // it); false when it would not.
 bool TapCentre(Engine::HeadlessBackend& backend, const Engine::GameObject& object) {
-    auto& ui = backend.world().System<Engine::UiSystem>();
-    ui.RunLayout();
-    const auto& rect = object.rectTransform();
-    const Engine::Vector2 centre = rect.LocalToCanvas().Apply(rect.rect().center());
-    const Engine::GameObject* hit = ui.HitTest(centre);
-    if (!hit || (hit != &object && !hit->IsChildOf(object))) return false;
-    backend.TapAt(centre);
+    const auto aim = backend.AimAt(object);
+    if (!aim.hit || (aim.hit != &object && !aim.hit->IsChildOf(object))) return false;
+    backend.TapAt(aim.centre);
     return true;
 }
 

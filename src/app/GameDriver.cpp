@@ -16,7 +16,6 @@
 #include "platform/headless/ScriptRunner.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiSystem.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/SaveFile.h"
 #include "presentation/ScreenManager.h"
@@ -56,9 +55,7 @@ std::string Answer(std::string_view which, Engine::HeadlessBackend& backend) {
     const bool wantCorrect = which == "correct";
     for (auto* option : OptionsOnScreen()) {
         if (option->correctSet() != wantCorrect) continue;
-        Engine::World::Current().System<Engine::UiSystem>().RunLayout();
-        const auto& rect = option->gameObject().rectTransform();
-        backend.TapAt(rect.LocalToCanvas().Apply(rect.rect().center()));
+        backend.TapAt(backend.AimAt(option->gameObject()).centre);
         return {};
     }
     return fmt::format("answer {}: the question on screen has no {} option", which, wantCorrect ? "correct" : "incorrect");

@@ -13,17 +13,10 @@ using Tavrix::Game::GameManager;
 
 namespace {
 
-// A manager that survived an earlier scene, else the one just added (it registers when the scene wakes).
-template <typename Manager>
-Manager* SceneManager(Engine::World& world) {
-    if (auto* manager = Manager::Existing()) return manager;
-    return world.FindObjectOfType<Manager>();
-}
-
 void BuildGameScene(Engine::World& world) {
     AddManagers(world);
-    if (auto* session = SceneManager<GameManager>(world)) AddSettersAndEvaluator(world, *session);
-    auto* pictures = SceneManager<Tavrix::Game::Utility::GetCorrectSpriteByID>(world);
+    if (auto* session = GameManager::RegisteredOrInScene(world)) AddSettersAndEvaluator(world, *session);
+    auto* pictures = Tavrix::Game::Utility::GetCorrectSpriteByID::RegisteredOrInScene(world);
     if (!pictures) return;
     // Now rather than when the catalogue wakes, so the screens below can take their pictures.
     if (pictures->SpriteHolders.empty()) pictures->LoadGameSprites();

@@ -150,6 +150,12 @@ public:
     // The registered instance, or nullptr when none is registered or the app is quitting; never raises
     // and never creates (for code that also runs where the manager is absent, e.g. a panel under test).
     static T* Existing();
+    // The registered instance, else the active one in `world`'s scene: a manager registers when its
+    // scene wakes, so the code that builds a scene and binds its objects to the managers finds it here.
+    static T* RegisteredOrInScene(Engine::World& world) {
+        if (T* registered = Existing()) return registered;
+        return world.FindObjectOfType<T>();
+    }
 
     // The lookup: the registered instance, or one found or made as `sType` says.
     static T* Get(SingletonTypes sType = SingletonTypes::Precreated);

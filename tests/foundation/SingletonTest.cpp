@@ -230,6 +230,26 @@ TEST_F(SingletonTest, ReloadedSceneKeepsTheOldPersistentInstance) {
     EXPECT_EQ(clock->awakeCalls, 1);
 }
 
+// What the code building a scene binds to: the manager just added on a first load, the surviving
+// registered one (not the copy that is about to leave) on a reload.
+TEST_F(SingletonTest, TheSceneBeingBuiltFindsItsManagerBeforeItRegisters) {
+    KeptManager* added = nullptr;
+    KeptManager* seen = nullptr;
+    const auto build = [&](Engine::World& w) {
+        added = AddOn<KeptManager>(w, "Kept");
+        seen = KeptManager::RegisteredOrInScene(w);
+    };
+    LoadScene("Game", build);
+    EXPECT_EQ(seen, added) << "first load: the one just added";
+    KeptManager* first = KeptManager::Me();
+    EXPECT_EQ(first, added);
+
+    world.LoadScene("Game");
+    world.RunFrame(1.0f / 60);
+    EXPECT_NE(added, first);
+    EXPECT_EQ(seen, first) << "a reload binds to the surviving manager, not the copy that leaves";
+}
+
 TEST_F(SingletonTest, RegisteringNothingDestroysTheRegisteredObject) {
     LoadScene("Game", [](Engine::World& w) { AddOn<ClockKeeper>(w, "Clock"); });
     Engine::Ref<ClockKeeper> clock(ClockKeeper::Me());

@@ -15,19 +15,17 @@
 #include "progression/AchievementManager.h"
 #include "progression/LeaderboardManager.h"
 #include "services/UAnalytics.h"
+#include "doubles/Recorders.h"
 
 using namespace Tavrix::Game;
 using Json = nlohmann::json;
 
 namespace {
 
-using Calls = std::vector<std::string>;
+using TestDoubles::CallLog;
+using TestDoubles::Calls;
 
 // Doubles of the managers the player data tells about changes; each notes the calls it receives.
-struct CallLog {
-    Calls calls;
-    void Note(std::string call) { calls.push_back(std::move(call)); }
-};
 
 class RecordingUI final : public UIManager {
 public:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/GameObject.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/ui/UiSystem.h"
 
@@ -23,6 +24,14 @@ void HeadlessBackend::Wait(double seconds) {
     const auto frames = static_cast<int64_t>(std::floor(_carried / _step + 1e-3));
     _carried = std::max(_carried - static_cast<double>(frames) * _step, 0.0);
     RunFrames(frames);
+}
+
+HeadlessBackend::Aim HeadlessBackend::AimAt(const GameObject& object) {
+    auto& ui = _world.System<UiSystem>();
+    ui.RunLayout();
+    const auto& rect = object.rectTransform();
+    const Vector2 centre = rect.LocalToCanvas().Apply(rect.rect().center());
+    return {centre, ui.HitTest(centre)};
 }
 
 void HeadlessBackend::TapAt(Vector2 canvasPoint) { _world.System<UiSystem>().TapAt(canvasPoint); }

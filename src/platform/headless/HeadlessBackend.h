@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class GameObject;
+
 struct HeadlessSettings {
     float step = 1.0f / 60.0f;  // real seconds per frame
 };
@@ -27,6 +29,15 @@ public:
     // Advances real time by `seconds` in whole steps; the part of a step left over is carried to the next
     // call, so ten waits of 0.01 s run the same frames as one wait of 0.1 s.
     void Wait(double seconds);
+
+    // Where a tap on `object` lands: the centre of where it is drawn now (the layout is brought up to
+    // date first, since layout groups place new objects only at the frame's end), and the object that
+    // takes a tap there, or nullptr when nothing does.
+    struct Aim {
+        Vector2 centre;
+        GameObject* hit = nullptr;
+    };
+    Aim AimAt(const GameObject& object);
 
     // Input for the next frame (a frame must run for the game to see it).
     // A press and a release at a canvas point.

@@ -77,11 +77,6 @@ std::optional<std::string> Unquote(std::string_view text) {
     return parsed.get<std::string>();
 }
 
-Vector2 CanvasCentre(const GameObject& object) {
-    const auto& rect = object.rectTransform();
-    return rect.LocalToCanvas().Apply(rect.rect().center());
-}
-
 bool Related(const GameObject& a, const GameObject& b) { return &a == &b || a.IsChildOf(b) || b.IsChildOf(a); }
 
 }  // namespace
@@ -169,17 +164,13 @@ int ScriptRunner::Tap(const Line& line) {
     if (!path || path->empty()) return Error(line, "tap needs the hierarchy path of an object");
     GameObject* object = _world.Find(*path);
     if (!object) return Error(line, fmt::format("no active object at \"{}\"", *path));
-    // Aim where the object is drawn: before the first frame, layout groups have not placed it yet.
-    auto& ui = _world.System<UiSystem>();
-    ui.RunLayout();
-    const Vector2 centre = CanvasCentre(*object);
+    const HeadlessBackend::Aim aim = _backend.AimAt(*object);
     // A covered object still gets tapped at its centre (the player would hit what covers it); say so.
-    GameObject* hit = ui.HitTest(centre);
-    if (!hit || !Related(*hit, *object)) {
+    if (!aim.hit || !Related(*aim.hit, *object)) {
         _err << fmt::format("{}:{}: warning: the tap on \"{}\" lands on {}\n", _scriptName, line.number, *path,
-                            hit ? "\"" + hit->path() + "\"" : std::string("nothing that takes taps"));
+                            aim.hit ? "\"" + aim.hit->path() + "\"" : std::string("nothing that takes taps"));
     }
-    _backend.TapAt(centre);
+    _backend.TapAt(aim.centre);
     DeliverInput();
     return kOk;
 }

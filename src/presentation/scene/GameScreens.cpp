@@ -27,14 +27,6 @@ using namespace Look;
 
 namespace {
 
-// The scene's manager: registered already when it survived from an earlier scene, else the one just
-// added to the scene being built (it registers when the scene wakes).
-template <typename Manager>
-Manager* SceneManager(World& world) {
-    if (auto* manager = Manager::Existing()) return manager;
-    return world.FindObjectOfType<Manager>();
-}
-
 // The labels and objects the managers are handed once every screen is built.
 struct Bindings {
     Ref<Text> questionNo;
@@ -141,8 +133,8 @@ void ShowRecord() {
 }  // namespace
 
 void BuildGameScreens(World& world, const Utility::GetCorrectSpriteByID& pictures) {
-    auto* ui = SceneManager<UIManager>(world);
-    auto* screens = SceneManager<ScreenManager>(world);
+    auto* ui = UIManager::RegisteredOrInScene(world);
+    auto* screens = ScreenManager::RegisteredOrInScene(world);
     if (!ui || !screens) return;
     RegisterScreenSprites(world);
     GameObject* splash = BuildSplash(world);
@@ -192,11 +184,11 @@ void BuildGameScreens(World& world, const Utility::GetCorrectSpriteByID& picture
     BindFailScreens(*ui, fail, feedback);
     ui->_popup = popup;
     ShowRecord();
-    if (auto* session = SceneManager<GameManager>(world)) {
+    if (auto* session = GameManager::RegisteredOrInScene(world)) {
         session->_splashScreen = splash;
         session->baseScreen = base;
     }
-    if (auto* sounds = SceneManager<SoundController>(world)) BuildSoundSources(world, *sounds);
+    if (auto* sounds = SoundController::RegisteredOrInScene(world)) BuildSoundSources(world, *sounds);
     BuildParticleManager(world);
 }
 

@@ -19,6 +19,7 @@
 #include "progression/LeaderboardManager.h"
 #include "services/AdsZIR.h"
 #include "services/UAnalytics.h"
+#include "doubles/Recorders.h"
 
 using namespace Tavrix::Game;
 using Tavrix::Core::NotificationSystem::NotificationCenter;
@@ -26,14 +27,11 @@ using Utility::Ad::RewardAdType;
 
 namespace {
 
-using Calls = std::vector<std::string>;
+using TestDoubles::CallLog;
+using TestDoubles::Calls;
+using TestDoubles::RecordingSound;
 
 constexpr float kStep = 1.0f / 60.0f;
-
-struct CallLog {
-    Calls calls;
-    void Note(std::string call) { calls.push_back(std::move(call)); }
-};
 
 // The screen layer's steps the dispatch drives; popups are the real ones, counted.
 class RecordingUI final : public UIManager {
@@ -63,16 +61,6 @@ public:
     void SetMultiplayerUI(Multiplayer::MultiplayerMode mode) override {
         log->Note("SetMultiplayerUI(" + Tavrix::Core::Extension::EnumUtil::ToString(mode) + ")");
     }
-};
-
-class RecordingSound final : public SoundController {
-public:
-    CallLog* log = nullptr;
-    void PlaySound(Engine::AudioSource* source) override {
-        if (source) log->Note("sound " + source->gameObject().name());
-    }
-    void OnOffBGSound(bool mute) override { log->Note(mute ? "music muted" : "music on"); }
-    void OnOffSFXSound(bool mute) override { log->Note(mute ? "effects muted" : "effects on"); }
 };
 
 class RecordingAnalytics final : public Analytic::UAnalytics {

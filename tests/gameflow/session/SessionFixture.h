@@ -23,18 +23,14 @@
 #include "progression/LeaderboardManager.h"
 #include "questions/CatalogueLoader.h"
 #include "services/UAnalytics.h"
+#include "doubles/Recorders.h"
 
 namespace SessionTests {
 
 using namespace Tavrix::Game;
-using Calls = std::vector<std::string>;
-
 // Everything the doubles were asked, in order, as short readable lines.
-struct CallLog {
-    Calls calls;
-    void Note(std::string call) { calls.push_back(std::move(call)); }
-    bool Has(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
-};
+using TestDoubles::CallLog;
+using TestDoubles::Calls;
 
 class RecordingUI final : public UIManager {
 public:

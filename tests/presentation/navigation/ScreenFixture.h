@@ -23,18 +23,15 @@
 #include "presentation/UIManager.h"
 #include "services/AdsZIR.h"
 #include "services/UAnalytics.h"
+#include "doubles/Recorders.h"
 
 namespace ScreenTests {
 
 using namespace Tavrix::Game;
-using Calls = std::vector<std::string>;
 using Tavrix::Core::Extension::EnumUtil::ToString;
-
-struct CallLog {
-    Calls calls;
-    void Note(std::string call) { calls.push_back(std::move(call)); }
-    bool Has(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
-};
+using TestDoubles::CallLog;
+using TestDoubles::Calls;
+using TestDoubles::RecordingSound;
 
 class RecordingSession final : public GameManager {
 public:
@@ -42,16 +39,6 @@ public:
     void PlayGame(bool freshGame) override { log->Note(freshGame ? "play fresh" : "play"); }
     void Pause() override { log->Note("pause"); }
     void Resume() override { log->Note("resume"); }
-};
-
-class RecordingSound final : public SoundController {
-public:
-    CallLog* log = nullptr;
-    void PlaySound(Engine::AudioSource* source) override {
-        if (source) log->Note("sound " + source->gameObject().name());
-    }
-    void OnOffBGSound(bool mute) override { log->Note(mute ? "music muted" : "music on"); }
-    void OnOffSFXSound(bool mute) override { log->Note(mute ? "effects muted" : "effects on"); }
 };
 
 class RecordingButtons final : public ButtonScript {
