@@ -67,7 +67,6 @@ void AddSettersAndEvaluator(Engine::World& world, GameManager& session) {
         session.SettersAndEvaluators.push_back(SetterHolder::For(entry.pattern, entry.withPicture ? pictured : plain));
 }
 
-
 void AddManagers(Engine::World& world) {
     // The listeners first, so the player data manager finds them when it loads and refreshes.
     Add<UIManager>(world);

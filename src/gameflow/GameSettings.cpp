@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/AuthoredFiles.h"
+#include "services/AuthoredJson.h"
 
 namespace Tavrix::Game {
 
@@ -132,10 +133,7 @@ private:
     }
 
     std::string Line(std::string_view entry, std::string_view field, std::string_view message) const {
-        std::string line(_file);
-        if (!entry.empty()) line += fmt::format(": entry {}", entry);
-        if (!field.empty()) line += fmt::format(": field {}", field);
-        return line + ": " + std::string(message);
+        return Authored::Line(_file, {std::string(entry), std::string(field), std::string(message)});
     }
 
     GameSettingsResult Fail(std::string_view entry, std::string_view field, std::string_view message) const {

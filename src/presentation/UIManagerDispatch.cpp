@@ -96,8 +96,6 @@ void UIManager::SetMultiplayerUI(Multiplayer::MultiplayerMode mode) {
         if (label) label->text.clear();
 }
 
-
-
 VideoLifeBaseReward UIManager::CheckVideoLifeBased2xSkipReward(Engine::Button* button, Engine::Image* buttonImage,
                                                               Utility::Ad::RewardAdType adType) {
     if (buttonImage) buttonImage->color = _activeImageColor;

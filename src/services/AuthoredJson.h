@@ -1,6 +1,7 @@
 #pragma once
 // Reading a validated authored JSON file (ads, achievements): every check throws a Problem naming the
-// entry and the field, and Line turns it into the one line that stops the game.
+// entry and the field, and Line turns it into the one line that stops the game (the settings file's
+// reader words its problems with the same Line).
 
 #include <algorithm>
 #include <initializer_list>

@@ -142,7 +142,6 @@ TEST(App, WithoutADisplayTheWindowCommandSaysSoOnOneLine) {
     EXPECT_TRUE(run.out.empty());
 }
 
-
 TEST(App, TheCatalogueCheckSummarisesAndFailsOnAnyProblem) {
     const RunResult shipped = RunZonko({"--check-catalogues"});
     EXPECT_EQ(shipped.exitCode, 0) << shipped.out << shipped.err;
@@ -194,9 +193,6 @@ TEST(App, TheContentDirOptionChoosesTheCataloguesAndSettingsPlayed) {
     EXPECT_NE(empty.err.find("question catalogues have problems"), std::string::npos) << empty.err;
 }
 
-}  // namespace
-
-namespace {
 
 // A script first, then the window: what the screenshots of the game's screens are made with.
 TEST(App, TheWindowGoesOnWhereAScriptLeftTheGame) {
@@ -219,9 +215,6 @@ TEST(App, TheWindowGoesOnWhereAScriptLeftTheGame) {
     EXPECT_FALSE(fs::exists(shot)) << "a failed script shows no window";
 }
 
-}  // namespace
-
-namespace {
 
 // The perfect player takes the whole test: every question answered right, every level cleared and claimed,
 // the achievements on the way claimed, the passed certificate at the end.

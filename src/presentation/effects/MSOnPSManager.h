@@ -28,8 +28,6 @@ class Text;
 
 namespace Tavrix::Game {
 
-
-
 // Kinds of spawnable effects.
 enum class PreCreatedParticle : int32_t {
     StartBrust = 0,
