@@ -1,9 +1,11 @@
 #include "app/Autoplay.h"
 
+#include <memory>
 #include <ostream>
 
 #include <fmt/format.h>
 
+#include "app/autoplay/PatternSolver.h"
 #include "foundation/EnumUtil.h"
 #include "gameflow/ButtonScript.h"
 #include "gameflow/GameManager.h"
@@ -15,46 +17,22 @@
 #include "presentation/ScreenManager.h"
 #include "presentation/UIManager.h"
 #include "progression/AchievementPopup.h"
-#include "questions/AnswerButtonHolder.h"
+#include "questions/BaseQuestion.h"
 #include "questions/UI_Base.h"
 
 namespace Zonko {
 
 using namespace Tavrix::Game;
 using Tavrix::Core::Extension::EnumUtil::ToString;
+using Solvers::Pressable;
+using Solvers::Shown;
+using Solvers::TapCentre;
 
 namespace {
 
 // How often the player looks at the screen, and how long it may show nothing to do.
 constexpr double kLookEverySeconds = 0.1;
 constexpr double kLongestIdleSeconds = 60;
-// A question still taking taps this long after its right option was tapped did not take the tap (it
-// came too early, say): tap again.
-constexpr double kTapAgainAfterSeconds = 2;
-
-bool Shown(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }
-
-bool Pressable(const Engine::Button* button) { return button && Shown(&button->gameObject()) && button->IsInteractable(); }
-
-// Taps the middle of `object` when a tap there reaches it (nothing, such as the input block, lies over
-// it); false when it would not.
-bool TapCentre(Engine::HeadlessBackend& backend, const Engine::GameObject& object) {
-    const auto aim = backend.AimAt(object);
-    if (!aim.hit || (aim.hit != &object && !aim.hit->IsChildOf(object))) return false;
-    backend.TapAt(aim.centre);
-    return true;
-}
-
-// The right option of the question on screen, once it takes taps.
-Engine::GameObject* RightOptionReady(const UIManager& ui) {
-    const UI_Base* panel = ui._currentQuestionPanel.get();
-    if (!panel || !Shown(&panel->gameObject())) return nullptr;
-    for (auto* option : panel->gameObject().GetComponentsInChildren<AnswerButtonHolder>()) {
-        if (!option->correctSet()) continue;
-        return Pressable(option->GetComponent<Engine::Button>()) ? &option->gameObject() : nullptr;
-    }
-    return nullptr;
-}
 
 Engine::Button* AchievementClaim(const UIManager& ui) {
     const AchievementPopup* popup = ui._achievementPopup.get();
@@ -116,15 +94,22 @@ private:
     }
 
     bool AnswerStep(const UIManager& ui, const GameManager& session) {
-        const int question = session.currentQuestionIndex;
-        auto* option = session.status() == GameStatus::InSession ? RightOptionReady(ui) : nullptr;
-        _sinceTapped += kLookEverySeconds;
-        const bool tappedAlready = question == _lastAnswered;
-        if (!option || (tappedAlready && _sinceTapped < kTapAgainAfterSeconds) || !TapCentre(_backend, *option))
+        const UI_Base* panel = ui._currentQuestionPanel.get();
+        const BaseQuestion* question = session.CurrentQuestion;
+        if (session.status() != GameStatus::InSession || !question || !panel || !Shown(&panel->gameObject()))
             return Idle(ScreensEnum::GamePlay);
-        if (!tappedAlready) ++_result.questionsAnswered;
-        _lastAnswered = question;
-        _sinceTapped = 0;
+        const int index = session.currentQuestionIndex;
+        if (!_solver || index != _solvingIndex || question != _solving) {
+            _solver = Solvers::SolverFor(question->Pattern);
+            _solvingIndex = index;
+            _solving = question;
+            _secondsShown = 0;
+        }
+        const Solvers::QuestionOnScreen onScreen{_backend, ui, session, *panel, *question, _secondsShown};
+        _secondsShown += kLookEverySeconds;
+        if (!_solver->Look(onScreen)) return Idle(ScreensEnum::GamePlay);
+        if (index != _lastAnswered) ++_result.questionsAnswered;
+        _lastAnswered = index;
         return Act();
     }
 
@@ -163,7 +148,10 @@ private:
     ScreensEnum _lastScreen = ScreensEnum::Splash;
     int _lastAnswered = -1;
     double _idleSeconds = 0;
-    double _sinceTapped = 0;
+    std::unique_ptr<Solvers::PatternSolver> _solver;  // for the question on screen
+    int _solvingIndex = -1;
+    const BaseQuestion* _solving = nullptr;
+    double _secondsShown = 0;
 };
 
 }  // namespace

@@ -1,16 +1,9 @@
 #pragma once
-// Builds the gameplay screen's question panels: the container, one panel object per quiz layout, and
-// the registry entries that map patterns to them; and the question timer widget.
-//
-// Object names (paths below the container "QuestionPanels"):
-//   UI_HomoPhone/Card{0,1}/Answer            two picture cards
-//   UI_TextAndFourAnswers/Picture/{QImage,Caption}, UI_TextAndFourAnswers/Answer{0..3}
-//   UI_PictureAndFourAnswers/Picture/Q_Image, UI_PictureAndFourAnswers/Answer{0..3}
-//   UI_QuestionAndFourAnswer/Answer{0..3}
-//   UI_TrueFalse/Monkey, UI_TrueFalse/Answer{0,1}
-//   UI_TrueFalse_Memorize/Ball{0,1,2}
-// Every answer object carries Image, Button and AnswerButtonHolder, with its label as the first Text
-// inside. Panels start hidden; UIManager::SetUI shows one.
+// Builds the gameplay screen's question panels: the container, and in it the panels of every family
+// (one file per family under panels/, each naming its objects), with the registry entries that map
+// patterns to them; and the question timer widget. Every answer object carries Image, Button and
+// AnswerButtonHolder, with its label as the first Text inside. Panels start hidden; UIManager::SetUI
+// shows one.
 
 #include <vector>
 
@@ -29,8 +22,7 @@ namespace Tavrix::Game::Scene {
 
 struct QuestionPanelsBuilt {
     Engine::Ref<QuestionPanel> container;
-    std::vector<UIPanelHolder> registry;  // Homophone, TextAnd4Answers, PictureAnd4Answers,
-                                          // QuestionAnd4Answers, TrueFalse, MemorizeOrder, MemorizeOrderHard
+    std::vector<UIPanelHolder> registry;  // every pattern a family serves
 };
 
 // Canvas units the gameplay screen keeps above the panels for the question header.
