@@ -49,6 +49,8 @@ void Services::SetAnalytics(std::unique_ptr<IAnalyticsSink> analytics) {
     if (analytics) _analytics = std::move(analytics);
 }
 
+void Services::SetGamesService(std::unique_ptr<IGamesService> service) { _gamesService = std::move(service); }
+
 void Services::OnAnimate() { _adNetwork->Advance(_world->time().unscaledDeltaTime()); }
 
 UnixMillisClock Services::clock() const {

@@ -15,6 +15,7 @@
 #include "platform/services/AnalyticsSink.h"
 #include "platform/services/ClipboardShare.h"
 #include "platform/services/DataFolder.h"
+#include "platform/services/GamesService.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/NetworkReachability.h"
 #include "platform/services/UrlOpener.h"
@@ -39,6 +40,8 @@ public:
     // The ad network (the local one everywhere: the desktop has no other), stepped every frame in real time.
     LocalAdNetwork& adNetwork() const { return *_adNetwork; }
     IAnalyticsSink& analytics() const { return *_analytics; }
+    // The games service, or none where no service can sign the player in (the leaderboard then stays shut).
+    IGamesService* gamesService() const { return _gamesService.get(); }
 
     // Replace one service (tests; a null pointer is ignored). Services already built over the old data
     // folder keep using it.
@@ -48,6 +51,7 @@ public:
     void SetShare(std::unique_ptr<IClipboardShare> share);
     void SetNotifications(std::unique_ptr<ILocalNotifications> notifications);
     void SetAnalytics(std::unique_ptr<IAnalyticsSink> analytics);
+    void SetGamesService(std::unique_ptr<IGamesService> service);  // null: none
 
     // The analytics file's name in the data folder.
     static constexpr std::string_view AnalyticsFile = "analytics.jsonl";
@@ -67,6 +71,7 @@ private:
     std::unique_ptr<ILocalNotifications> _notifications;
     std::unique_ptr<LocalAdNetwork> _adNetwork;
     std::unique_ptr<IAnalyticsSink> _analytics;
+    std::unique_ptr<IGamesService> _gamesService;
 };
 
 }  // namespace Engine
