@@ -3,6 +3,7 @@
 #include "gameflow/ButtonScript.h"
 #include "platform/World.h"
 #include "presentation/UIManager.h"
+#include "presentation/scene/LeaderboardOverlay.h"
 
 namespace Tavrix::Game {
 
@@ -18,6 +19,11 @@ std::optional<ButtonID> BackKeyNavigation::ButtonFor(ScreensEnum screen) {
 }
 
 void BackKeyNavigation::BackKeyPressed() {
+    // The leaderboard lies over every screen: the key closes it and does nothing else.
+    if (auto* board = world().FindObjectOfType<Scene::LeaderboardOverlay>(); board && board->open()) {
+        board->Close();
+        return;
+    }
     auto* screens = ScreenManager::Existing();
     if (!screens) return;
     if (screens->currentScreen == ScreensEnum::MainMenu) {

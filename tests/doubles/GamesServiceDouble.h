@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@ public:
     int signInRequests = 0;
     std::vector<std::pair<int64_t, std::string>> reports;  // score, leaderboard
     std::vector<std::string> shown;                         // leaderboards whose screen was opened
+    std::optional<Engine::LeaderboardShowing> screen;       // what the open screen shows; the test fills it
 
     void Activate(bool debugLog) override { activated = debugLog; }
     void Authenticate(std::function<void(bool)> done) override {
@@ -31,7 +33,12 @@ public:
         reports.emplace_back(score, std::string(leaderboard));
         _pendingReport = std::move(done);
     }
-    void ShowLeaderboardUI(std::string_view leaderboard) override { shown.emplace_back(leaderboard); }
+    void ShowLeaderboardUI(std::string_view leaderboard) override {
+        shown.emplace_back(leaderboard);
+        screen = Engine::LeaderboardShowing{.leaderboard = std::string(leaderboard)};
+    }
+    std::optional<Engine::LeaderboardShowing> showing() const override { return screen; }
+    void CloseShowing() override { screen.reset(); }
     std::string OwnUserId(std::string_view) const override { return ownId; }
 
     // Answers the waiting sign-in request.

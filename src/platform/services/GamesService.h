@@ -5,10 +5,31 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
+
+// One line of a leaderboard: ranks count from 1, equal scores share one.
+struct LeaderboardRow {
+    int64_t rank = 0;
+    std::string nickname;
+    int64_t score = 0;
+    bool isOwn = false;  // the signed-in player's own line
+
+    bool operator==(const LeaderboardRow&) const = default;
+};
+
+// The service's leaderboard screen while it is open.
+struct LeaderboardShowing {
+    enum class State { Loading, Ready, Unreachable };
+    std::string leaderboard;
+    State state = State::Loading;
+    std::vector<LeaderboardRow> top;     // the best, highest first
+    std::optional<LeaderboardRow> own;   // the player's own line, in the top or below it; none before a first score
+};
 
 class IGamesService {
 public:
@@ -22,8 +43,12 @@ public:
     virtual bool IsAuthenticated() const = 0;
     // Reports `score` to `leaderboard`; `done` hears whether the service took it.
     virtual void ReportScore(int64_t score, std::string_view leaderboard, std::function<void(bool taken)> done) = 0;
-    // Opens the service's own screen of `leaderboard`.
+    // Opens the service's own screen of `leaderboard` (see showing()).
     virtual void ShowLeaderboardUI(std::string_view leaderboard) = 0;
+    // The leaderboard screen while it is open; the game draws it above everything else.
+    virtual std::optional<LeaderboardShowing> showing() const = 0;
+    // The player closed the screen.
+    virtual void CloseShowing() = 0;
     // The user id of the player's own entry in `leaderboard`; empty while the service has none.
     virtual std::string OwnUserId(std::string_view leaderboard) const = 0;
 };

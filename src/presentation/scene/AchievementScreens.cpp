@@ -5,6 +5,7 @@
 #include "foundation/EnumUtil.h"
 #include "presentation/UIManager.h"
 #include "presentation/scene/AdOverlay.h"
+#include "presentation/scene/LeaderboardOverlay.h"
 #include "presentation/scene/ScreenLook.h"
 #include "progression/AchievementManager.h"
 #include "progression/AchievementPopup.h"
@@ -174,6 +175,7 @@ AchievementScreensBuilt BuildAchievementScreens(World& world, GameObject* base) 
     auto* ui = UIManager::Existing() ? UIManager::Existing() : world.FindObjectOfType<UIManager>();
     AchievementScreensBuilt built;
     built.achievements = BuildAchievementsScreen(world, base, ui);
+    BuildLeaderboardOverlay(world);
     BuildPopup(world, ui);
     BuildAdOverlay(world);
     return built;
