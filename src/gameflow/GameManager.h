@@ -288,6 +288,7 @@ public:
     int32_t currentSequentialQuestionIndex = 0;      // the sub-question being shown
     bool isSequentialQuestionSet = false;            // a generated set is in use
     int32_t _currentIntroScreenIndex = 0;            // next intro page to show
+    bool _introPageOnScreen = false;                 // page _currentIntroScreenIndex − 1 is up (or paused)
     bool isAnswered = false;                         // the question has a verdict
     int32_t _answeredTimer = 0;                      // clock second after which the result is shown
     int32_t questionTimer = 0;                       // seconds allowed; 0 = not timed or stopped

@@ -209,6 +209,9 @@ void GameManager::CheckFacebookLike() {}
 
 void GameManager::IntroToNext(bool freshGame) {
     if (freshGame) ResetTimer();
+    // A question suspended on one of its intro pages comes back to that page: the index has already
+    // stepped past it.
+    if (!freshGame && _introPageOnScreen) --_currentIntroScreenIndex;
     const size_t pages = CurrentQuestion && CurrentQuestion->IntrosForQuestion ? CurrentQuestion->IntrosForQuestion->size() : 0;
     if (static_cast<size_t>(_currentIntroScreenIndex) >= pages) {
         ShowActualQuestion(freshGame);
@@ -224,6 +227,7 @@ void GameManager::ShowIntro() {
         ui->ShowIntroScreen(page.IntroText, static_cast<int>(std::nearbyint(page.TimerValue)), !page.HideOkButton,
                             page.HasTimer);
     ++_currentIntroScreenIndex;
+    _introPageOnScreen = true;
 }
 
 void GameManager::PlayButtonClicked() {
@@ -233,6 +237,7 @@ void GameManager::PlayButtonClicked() {
 }
 
 void GameManager::ShowActualQuestion(bool freshGame) {
+    _introPageOnScreen = false;
     status(GameStatus::InSession);
     if (freshGame) {
         ResetAnswerButtons();
@@ -500,7 +505,8 @@ Engine::Routine GameManager::WaitAndPlayGame(bool flag, float wait) {
         co_await Engine::NextFrame();
     }
     PlayGame(flag);
-    status(GameStatus::InSession);
+    // An intro page shown again keeps the session in its intro until the page is closed.
+    if (!_introPageOnScreen) status(GameStatus::InSession);
 }
 
 void GameManager::FireStoreClose() {
