@@ -158,7 +158,7 @@ void BuildGameScreens(World& world, const Utility::GetCorrectSpriteByID& picture
     BuildTransitionTint(world, *screens);
     UI_Popup_Updated* popup = BuildPopUp(world);
     world.CreateGameObject("BackKey")->AddComponent<BackKeyNavigation>();
-    const AchievementScreensBuilt achievements = BuildAchievementScreens(world, base);  // drawn over the popup
+    const AchievementScreensBuilt achievements = BuildAchievementScreens(world, base);
 
     // The main menu comes first: it is the base screen that stays beneath the store and the lists.
     screens->Screens = {
