@@ -647,10 +647,12 @@ void ButtonScript::WatchVideoForDontRediculeCancelled() {
 
 void ButtonScript::WatchedVideoForSkipQuestionSuccess() { OnVideoWatchedSkipQuestion(false); }
 
+// The fail screen comes back as the player left it (same mocking line, buttons ready); only the way
+// the skip is paid is decided again.
 void ButtonScript::WatchVideoForSkipQuestionFailed() {
     if (auto* ui = Ui()) {
         ui->ResetupFailScreeenSkipButton();
-        ui->ShowQuestionFailed();
+        ui->ReShowQuestionFailOnSkipVideoCanclledOrFail();
     }
 }
 
