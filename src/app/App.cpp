@@ -22,6 +22,7 @@
 #include "platform/sdl/SdlMixerDevice.h"
 #include "platform/services/Services.h"
 #include "progression/AchievementData.h"
+#include "progression/ShareManager.h"
 #include "questions/CatalogueLoader.h"
 #include "services/AdsConfig.h"
 
@@ -59,7 +60,8 @@ void UseSoundDevice(Engine::World& world) {
     }
 }
 
-// The ads' placements and network, and the achievement list; false with the file's problem when one is bad.
+// The ads' placements and network, the achievement list and the share texts; false with the file's
+// problem when one is bad.
 bool LoadServicesContent(Engine::World& world, const std::filesystem::path& contentDir, std::string& error) {
     auto ads = Tavrix::Game::Utility::Ad::LoadAdsConfig(contentDir);
     if (!ads.config) {
@@ -71,8 +73,14 @@ bool LoadServicesContent(Engine::World& world, const std::filesystem::path& cont
         error = "zonko: " + achievements.problem;
         return false;
     }
+    auto share = Tavrix::Game::Utility::LoadShareMessages(contentDir);
+    if (!share.messages) {
+        error = "zonko: " + share.problem;
+        return false;
+    }
     world.System<Tavrix::Game::Utility::Ad::AdsContent>().config = std::move(*ads.config);
     world.System<Tavrix::Game::AchievementsContent>().achievements = std::move(*achievements.achievements);
+    world.System<Tavrix::Game::Utility::ShareContent>().messages = std::move(*share.messages);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "questions/GetCorrectSpriteByID.h"
 #include "questions/Setters.h"
 #include "progression/LeaderboardManager.h"
+#include "progression/ShareManager.h"
 #include "services/AdMobScript.h"
 #include "services/AdsConfig.h"
 #include "services/AdsZIR.h"
@@ -86,11 +87,10 @@ void AddManagers(Engine::World& world) {
         session->ApplySettings(content->settings);
     }
     Add<GameDataManager>(world);
-    auto* buttons = Add<ButtonScript>(world);
-    if (const auto* content = world.FindSystem<GameContent>()) {
-        buttons->storePageUrl = content->settings.storePageUrl;
-        buttons->socialPageUrl = content->settings.socialPageUrl;
-    }
+    Add<ButtonScript>(world);
+    auto* share = Add<Utility::ShareManager>(world);
+    if (const auto* texts = world.FindSystem<Utility::ShareContent>()) share->Messages = texts->messages;
+    if (const auto* content = world.FindSystem<GameContent>()) share->storeLink = content->settings.storePageUrl;
 }
 
 void RegisterPlayerDump(Engine::World& world) {

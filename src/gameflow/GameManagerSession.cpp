@@ -69,6 +69,8 @@ void GameManager::ApplySettings(const GameSettings& settings) {
     _wecomeBackRewardAfterHour = settings.wecomeBackRewardAfterHour;
     _rewardWelcameBack = settings.rewardWelcameBack;
     livesEarnedPerLevel = settings.livesEarnedPerLevel;
+    storePageUrl = settings.storePageUrl;
+    socialPageUrl = settings.socialPageUrl;
     noOfQuestionInALevel = settings.noOfQuestionInALevel;
     _dontRediculeWarningAfterAttempt = settings._dontRediculeWarningAfterAttempt;
     _failCertificateAfterAttempt = settings._failCertificateAfterAttempt;
@@ -203,9 +205,6 @@ void GameManager::PlayGame(bool freshGame) {
     SetQuestionVariation();
     IntroToNext(freshGame);
 }
-
-void GameManager::CheckReview() {}
-void GameManager::CheckFacebookLike() {}
 
 void GameManager::IntroToNext(bool freshGame) {
     if (freshGame) ResetTimer();

@@ -121,7 +121,7 @@ protected:
         session = world.CreateGameObject("Session", scene)->AddComponent<GameManager>();
         record = world.CreateGameObject("Data", scene)->AddComponent<GameDataManager>();
         buttons = world.CreateGameObject("Buttons", scene)->AddComponent<ButtonScript>();
-        buttons->storePageUrl = "https://example.org/rate";
+        session->storePageUrl = "https://example.org/rate";
         world.RunFrame(kStep);
         log.calls.clear();
     }
