@@ -19,6 +19,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlMixerDevice.h"
 #include "platform/services/Services.h"
 #include "progression/AchievementData.h"
@@ -206,6 +207,7 @@ int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
         err << error << '\n';
         return 1;
     }
+    world.System<Engine::Services>().SetShare(std::make_unique<Engine::SdlClipboardShare>());
     world.LoadSceneNow(FirstScene(options));
     Engine::SdlRunOptions run;
     if (!options.screenshotPath.empty()) {
