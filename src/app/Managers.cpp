@@ -20,6 +20,7 @@
 #include "services/AdMobScript.h"
 #include "services/AdsConfig.h"
 #include "services/AdsZIR.h"
+#include "services/LocalNotificationScript.h"
 #include "services/UAnalytics.h"
 
 namespace Zonko {
@@ -88,6 +89,11 @@ void AddManagers(Engine::World& world) {
     }
     Add<GameDataManager>(world);
     Add<ButtonScript>(world);
+    auto* reminders = Add<Notification::LocalNotificationScript>(world);
+    if (const auto* authored = world.FindSystem<Notification::ReminderContent>()) {
+        reminders->localPushMessages = authored->reminders.teasers;
+        reminders->notificiationAfterDays = authored->reminders.afterDays;
+    }
     auto* share = Add<Utility::ShareManager>(world);
     if (const auto* texts = world.FindSystem<Utility::ShareContent>()) share->Messages = texts->messages;
     if (const auto* content = world.FindSystem<GameContent>()) share->storeLink = content->settings.storePageUrl;

@@ -227,7 +227,7 @@ TEST(ServicesSystem, SystemServicesShareAndRememberRemindersInTheDataFolder) {
         World world;
         world.SetWallClock(std::make_unique<FixedWallClock>(0));
         auto& services = world.System<Services>();
-        services.UseSystemServices(std::make_shared<FileDataFolder>(root), false);
+        services.UseSystemServices(std::make_shared<FileDataFolder>(root), false, false);
         EXPECT_FALSE(services.reachability().IsReachable());
         EXPECT_TRUE(services.share().Share("Beat me #Kim"));
         services.notifications().Schedule({.delaySeconds = 60, .text = "come back"});
@@ -236,7 +236,7 @@ TEST(ServicesSystem, SystemServicesShareAndRememberRemindersInTheDataFolder) {
     World world;
     world.SetWallClock(std::make_unique<FixedWallClock>(0));
     auto& services = world.System<Services>();
-    services.UseSystemServices(std::make_shared<FileDataFolder>(root));
+    services.UseSystemServices(std::make_shared<FileDataFolder>(root), std::nullopt, false);
     ASSERT_EQ(services.notifications().Pending().size(), 1u);
     EXPECT_EQ(services.notifications().Pending()[0].request.text, "come back");
     fs::remove_all(root);
