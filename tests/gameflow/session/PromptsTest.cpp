@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gameflow/session/SessionFixture.h"
+#include "progression/ShareManager.h"
 
 namespace SessionTests {
 
@@ -65,6 +66,24 @@ TEST_F(Prompts, YesOpensThePageAndRemembersWhyThePlayerLeft) {
     ui->popupYes();
     EXPECT_EQ(session->resumeFrom, ApplicationResumeFrom::FBLike);
     EXPECT_EQ(links->opened, (std::vector<std::string>{"https://example.org/rate", "https://example.org/like"}));
+}
+
+class RecordingShare final : public Utility::ShareManager {
+public:
+    std::vector<std::string> shared;
+    void NativeShare(Utility::ShareType type, const std::string& msg) override {
+        shared.push_back(Tavrix::Core::Extension::EnumUtil::ToString(type) + " " + msg);
+    }
+};
+
+TEST_F(Prompts, TheSharesSayWhatTheySendAndRememberWhyThePlayerLeft) {
+    auto* share = world.CreateGameObject("Share")->AddComponent<RecordingShare>();
+    data->playerNickname("Kim");
+    session->MultiplayerNicknameShare();
+    EXPECT_EQ(session->resumeFrom, ApplicationResumeFrom::ShareMultiplayer);
+    session->ShareRegular();
+    EXPECT_EQ(session->resumeFrom, ApplicationResumeFrom::ShareRegular);
+    EXPECT_EQ(share->shared, (std::vector<std::string>{"FromMultiplayer #Kim", "FromGameWin "}));
 }
 
 TEST_F(Prompts, PlayingTheQuestionAtAPromptPositionAsks) {
