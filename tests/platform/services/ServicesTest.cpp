@@ -325,3 +325,40 @@ TEST(SystemdRemindersForReal, AScheduledReminderIsAnActiveTimerUntilCancelled) {
     scheduler.CancelAll();
     EXPECT_NE(check.Run({"systemctl", "--user", "is-active", "--quiet", timer}), 0);
 }
+
+// The app's choice, end to end: a desktop whose runtime folder has a user systemd socket and whose PATH
+// has systemd-run and notify-send gets its reminders handed over (here to stand-ins that note their
+// arguments, one per line); the list in the data folder is kept all the same.
+TEST(DesktopReminders, WithAUserSystemdEachReminderIsHandedOverAsItsOwnArguments) {
+    std::string pattern = (fs::temp_directory_path() / "zonko-systemd-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern;
+    fs::create_directories(root / "runtime/systemd");
+    std::ofstream(root / "runtime/systemd/private").close();
+    fs::create_directories(root / "bin");
+    const fs::path noted = root / "noted.txt";
+    for (const char* program : {"systemd-run", "systemctl", "notify-send"}) {
+        std::ofstream script(root / "bin" / program);
+        script << "#!/bin/sh\necho \"== $(basename \"$0\")\" >> \"" << noted.string() << "\"\n"
+               << "for a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"" << noted.string() << "\"\n";
+        script.close();
+        fs::permissions(root / "bin" / program, fs::perms::owner_all);
+    }
+    {
+        ScopedEnv runtime("XDG_RUNTIME_DIR", (root / "runtime").c_str());
+        ScopedEnv path("PATH", ((root / "bin").string() + ":/usr/bin:/bin").c_str());
+        auto folder = std::make_shared<FileDataFolder>(root / "data");
+        auto reminders = MakeDesktopNotifications(folder, [] { return int64_t{0}; });
+        ASSERT_NE(dynamic_cast<SystemdUserNotifications*>(reminders.get()), nullptr);
+        reminders->Schedule({.delaySeconds = 60, .text = "come back; $(touch pwned)"});
+        EXPECT_TRUE(folder->Read("notifications.json").has_value());
+    }
+    std::ifstream in(noted);
+    const std::string lines(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(lines.find("== systemd-run\n--user\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("--unit=zonko-reminder-1\n--on-active=60s\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("notify-send\n--app-name=Zonko Test\nZonko Test\ncome back; $(touch pwned)\n"), std::string::npos)
+        << lines;
+    EXPECT_FALSE(fs::exists("pwned"));
+    fs::remove_all(root);
+}
