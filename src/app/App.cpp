@@ -19,11 +19,14 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlMixerDevice.h"
 #include "platform/services/Services.h"
 #include "progression/AchievementData.h"
+#include "progression/ShareManager.h"
 #include "questions/CatalogueLoader.h"
 #include "services/AdsConfig.h"
+#include "services/LocalNotificationScript.h"
 
 namespace Zonko {
 
@@ -59,7 +62,8 @@ void UseSoundDevice(Engine::World& world) {
     }
 }
 
-// The ads' placements and network, and the achievement list; false with the file's problem when one is bad.
+// The ads' placements and network, the achievement list, the share texts and the reminders; false with
+// the file's problem when one is bad.
 bool LoadServicesContent(Engine::World& world, const std::filesystem::path& contentDir, std::string& error) {
     auto ads = Tavrix::Game::Utility::Ad::LoadAdsConfig(contentDir);
     if (!ads.config) {
@@ -71,8 +75,20 @@ bool LoadServicesContent(Engine::World& world, const std::filesystem::path& cont
         error = "zonko: " + achievements.problem;
         return false;
     }
+    auto share = Tavrix::Game::Utility::LoadShareMessages(contentDir);
+    if (!share.messages) {
+        error = "zonko: " + share.problem;
+        return false;
+    }
+    auto reminders = Tavrix::Game::Notification::LoadReminders(contentDir);
+    if (!reminders.reminders) {
+        error = "zonko: " + reminders.problem;
+        return false;
+    }
     world.System<Tavrix::Game::Utility::Ad::AdsContent>().config = std::move(*ads.config);
     world.System<Tavrix::Game::AchievementsContent>().achievements = std::move(*achievements.achievements);
+    world.System<Tavrix::Game::Utility::ShareContent>().messages = std::move(*share.messages);
+    world.System<Tavrix::Game::Notification::ReminderContent>().reminders = std::move(*reminders.reminders);
     return true;
 }
 
@@ -89,7 +105,9 @@ bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& er
         error = "zonko: cannot use the data folder " + options.dataDir.string() + ": " + folder->error();
         return false;
     }
-    world.System<Engine::Services>().UseSystemServices(std::move(folder));
+    // Headless play (the scripts, the tests) never leaves reminders on the desktop.
+    world.System<Engine::Services>().UseSystemServices(std::move(folder), std::nullopt,
+                                                       !options.headless && !options.autoplay);
     // The game refuses to start on a broken catalogue, and says what is wrong with it.
     auto loaded = Tavrix::Game::LoadGameCatalogues(options.contentDir);
     if (!loaded.catalogues) {
@@ -198,6 +216,7 @@ int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
         err << error << '\n';
         return 1;
     }
+    world.System<Engine::Services>().SetShare(std::make_unique<Engine::SdlClipboardShare>());
     world.LoadSceneNow(FirstScene(options));
     Engine::SdlRunOptions run;
     if (!options.screenshotPath.empty()) {

@@ -16,9 +16,11 @@
 #include "questions/GetCorrectSpriteByID.h"
 #include "questions/Setters.h"
 #include "progression/LeaderboardManager.h"
+#include "progression/ShareManager.h"
 #include "services/AdMobScript.h"
 #include "services/AdsConfig.h"
 #include "services/AdsZIR.h"
+#include "services/LocalNotificationScript.h"
 #include "services/UAnalytics.h"
 
 namespace Zonko {
@@ -86,11 +88,15 @@ void AddManagers(Engine::World& world) {
         session->ApplySettings(content->settings);
     }
     Add<GameDataManager>(world);
-    auto* buttons = Add<ButtonScript>(world);
-    if (const auto* content = world.FindSystem<GameContent>()) {
-        buttons->storePageUrl = content->settings.storePageUrl;
-        buttons->socialPageUrl = content->settings.socialPageUrl;
+    Add<ButtonScript>(world);
+    auto* reminders = Add<Notification::LocalNotificationScript>(world);
+    if (const auto* authored = world.FindSystem<Notification::ReminderContent>()) {
+        reminders->localPushMessages = authored->reminders.teasers;
+        reminders->notificiationAfterDays = authored->reminders.afterDays;
     }
+    auto* share = Add<Utility::ShareManager>(world);
+    if (const auto* texts = world.FindSystem<Utility::ShareContent>()) share->Messages = texts->messages;
+    if (const auto* content = world.FindSystem<GameContent>()) share->storeLink = content->settings.storePageUrl;
 }
 
 void RegisterPlayerDump(Engine::World& world) {

@@ -85,29 +85,17 @@ void WatchVideoForLifeCancelled() {
     if (auto* session = Session()) session->WatchVideoForLifeCancelled();
 }
 
-// The rating, social-page and share actions: the session remembers why the player leaves the app (it
-// pays the one-time rewards when the player comes back), then the page or the share sheet opens.
-void LeaveAppFor(ApplicationResumeFrom reason) {
-    if (auto* session = Session()) session->resumeFrom = reason;
+void ReviewApp() {
+    if (auto* session = Session()) session->ReviewApp();
 }
-
-void OpenPage(std::string_view url) {
-    if (!Engine::Services::Get().urlOpener().OpenURL(url)) Log::w("ButtonScript::OpenPage => cannot open {0}", url);
+void GoNLikeFBPage() {
+    if (auto* session = Session()) session->GoNLikeFBPage();
 }
-
-void ReviewApp(std::string_view storePage) {
-    LeaveAppFor(ApplicationResumeFrom::ReviewApp);
-    OpenPage(storePage);
-}
-
-void GoNLikeFBPage(std::string_view socialPage) {
-    LeaveAppFor(ApplicationResumeFrom::FBLike);
-    OpenPage(socialPage);
-}
-
 void ShareRegular() {
-    LeaveAppFor(ApplicationResumeFrom::ShareRegular);
-    if (auto* share = Utility::ShareManager::Existing()) share->NativeShare(Utility::ShareType::FromGameWin, "");
+    if (auto* session = Session()) session->ShareRegular();
+}
+void MultiplayerNicknameShare() {
+    if (auto* session = Session()) session->MultiplayerNicknameShare();
 }
 
 // The two-player side of the session arrives with two-player play; until then its buttons say so in the
@@ -123,7 +111,6 @@ void PlayMultiplayer() {
 void StartFindingMatch() { SessionPending("StartFindingMatch"); }
 void CancelFindingmatch(bool /*leaveRoom*/) { SessionPending("CancelFindingmatch"); }
 void StartToJoinWithFriend() { SessionPending("StartToJoinWithFriend"); }
-void MultiplayerNicknameShare() { SessionPending("MultiplayerNicknameShare"); }
 
 // ---- The other managers, each of which may be absent ---------------------------------------------
 
@@ -274,7 +261,7 @@ void ButtonScript::Dispatch(ButtonID button) {
             }
             break;
         case ResetAttempts: AskToResetAttempts(); break;
-        case ButtonID::ReviewApp: Tavrix::Game::ReviewApp(storePageUrl); break;
+        case ButtonID::ReviewApp: Tavrix::Game::ReviewApp(); break;
         case Share: ShareRegular(); break;
         case Home: GoHome(); break;
         case Play: OpenGameplay(); break;
@@ -322,7 +309,7 @@ void ButtonScript::Dispatch(ButtonID button) {
             if (auto* mp = MP::MultiplayerManager::Existing()) mp->cancelMatchFinding = true;
             CancelFindingmatch(true);
             break;
-        case ShareFromMultiplayer: MultiplayerNicknameShare(); break;
+        case ShareFromMultiplayer: Tavrix::Game::MultiplayerNicknameShare(); break;
         case BackWithinMultiplayer:
             TransitionEffect(false);
             if (auto* mp = MP::MultiplayerManager::Existing()) {
@@ -359,7 +346,7 @@ void ButtonScript::Dispatch(ButtonID button) {
         case ResumeFromLevelClear:
             if (ui) ui->ShowMokyeLevelAnimation();
             break;
-        case FBLike: GoNLikeFBPage(socialPageUrl); break;
+        case FBLike: GoNLikeFBPage(); break;
         case FindNewFromMultiplayer: FindNewOpponent(); break;
         // Handled by their own components, or retired.
         case HighScoreBack:
@@ -647,10 +634,12 @@ void ButtonScript::WatchVideoForDontRediculeCancelled() {
 
 void ButtonScript::WatchedVideoForSkipQuestionSuccess() { OnVideoWatchedSkipQuestion(false); }
 
+// The fail screen comes back as the player left it (same mocking line, buttons ready); only the way
+// the skip is paid is decided again.
 void ButtonScript::WatchVideoForSkipQuestionFailed() {
     if (auto* ui = Ui()) {
         ui->ResetupFailScreeenSkipButton();
-        ui->ShowQuestionFailed();
+        ui->ReShowQuestionFailOnSkipVideoCanclledOrFail();
     }
 }
 

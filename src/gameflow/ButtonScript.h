@@ -66,10 +66,6 @@ public:
     void WatchVideoForSkipQuestionCancelled();
     void OnVideoWatchedSkipQuestion(bool deductLife);
 
-    // The pages the rating and social-page buttons open (the settings file's links).
-    std::string storePageUrl;
-    std::string socialPageUrl;
-
     // The reward the last started video is for; None (0) when no video is pending. Not saved.
     Utility::Ad::RewardAdType _lastRewardType{};
 

@@ -82,9 +82,21 @@ public:
     void OnClickedButton(int32_t clicked, int32_t ButtonId);
     // Switches to the gameplay screen.
     virtual void OpenGameplay();
-    // The rating and social-page prompts offered before a question at the player's position.
+
+    // ---- Sharing, rating and the social page -----------------------------------------------------
+
+    // The rating prompt before questions 24, 64 and 124, until the rating reward was paid.
     virtual void CheckReview();
+    // The like prompt before questions 32, 82 and 192 (without the reward once it was paid).
     virtual void CheckFacebookLike();
+    // The share button: the plain share text, nothing of the player's added.
+    void ShareRegular();
+    // The two-player share: "#" and the player's nickname, for a friend to challenge.
+    void MultiplayerNicknameShare();
+    // Opens the store page to rate the game; its reward is paid on the return to the game.
+    virtual void ReviewApp();
+    // Opens the game's social page; its reward is paid on the return to the game.
+    virtual void GoNLikeFBPage();
 
     // ---- The game clock and pausing --------------------------------------------------------------
 
@@ -263,6 +275,9 @@ public:
     int32_t _wecomeBackRewardAfterHour = 4;
     int32_t _rewardWelcameBack = 5;
     int32_t livesEarnedPerLevel = 2;
+    // The pages the rating and like actions open (https only).
+    std::string storePageUrl;
+    std::string socialPageUrl;
 
     // The lives economy's run-time state (not saved).
     LowOnLifeFor lowOnLifeFor = LowOnLifeFor::None;               // why get-more-lives was opened
@@ -288,6 +303,7 @@ public:
     int32_t currentSequentialQuestionIndex = 0;      // the sub-question being shown
     bool isSequentialQuestionSet = false;            // a generated set is in use
     int32_t _currentIntroScreenIndex = 0;            // next intro page to show
+    bool _introPageOnScreen = false;                 // page _currentIntroScreenIndex − 1 is up (or paused)
     bool isAnswered = false;                         // the question has a verdict
     int32_t _answeredTimer = 0;                      // clock second after which the result is shown
     int32_t questionTimer = 0;                       // seconds allowed; 0 = not timed or stopped

@@ -17,6 +17,7 @@
 #include "platform/tween/TweenSystem.h"
 #include "playerdata/GameDataManager.h"
 #include "presentation/ScreenManager.h"
+#include "presentation/effects/MSOnPSManager.h"
 #include "presentation/SoundController.h"
 #include "presentation/UIManager.h"
 #include "services/UAnalytics.h"
@@ -111,8 +112,11 @@ void GameManager::GrantLives(int32_t amount, LifeReceiveType reason, std::functi
     LivesAddDedcutCounterEffect(amount, CounterEffectTime(amount), std::move(onDone));
 }
 
-// The particle effects live in the effects layer; until it is in the scene the burst is only logged.
-void GameManager::BurstLivesParticle() { Log::l("GameManager::BurstLivesParticle => {0}", "StartBrust"); }
+void GameManager::BurstLivesParticle() {
+    auto* particles = MSOnPSManager::Existing();
+    auto* ui = UIManager::Existing();
+    if (particles && ui) particles->CreateParticle(PreCreatedParticle::StartBrust, MarkerPosition(ui->lifeParticlePositinarTR));
+}
 
 float GameManager::CounterEffectTime(int32_t amount) { return std::min(static_cast<float>(amount) * 0.125f, 1.5f); }
 

@@ -106,6 +106,7 @@ void GameManager::ResetQuestionSpecificData() {
     currentSequentialQuestionIndex = 0;
     isSequentialQuestionSet = false;
     _currentIntroScreenIndex = 0;
+    _introPageOnScreen = false;
     isAnswered = false;
     _answeredTimer = 0;
     questionTimer = 0;

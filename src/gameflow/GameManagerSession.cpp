@@ -69,6 +69,8 @@ void GameManager::ApplySettings(const GameSettings& settings) {
     _wecomeBackRewardAfterHour = settings.wecomeBackRewardAfterHour;
     _rewardWelcameBack = settings.rewardWelcameBack;
     livesEarnedPerLevel = settings.livesEarnedPerLevel;
+    storePageUrl = settings.storePageUrl;
+    socialPageUrl = settings.socialPageUrl;
     noOfQuestionInALevel = settings.noOfQuestionInALevel;
     _dontRediculeWarningAfterAttempt = settings._dontRediculeWarningAfterAttempt;
     _failCertificateAfterAttempt = settings._failCertificateAfterAttempt;
@@ -204,11 +206,11 @@ void GameManager::PlayGame(bool freshGame) {
     IntroToNext(freshGame);
 }
 
-void GameManager::CheckReview() {}
-void GameManager::CheckFacebookLike() {}
-
 void GameManager::IntroToNext(bool freshGame) {
     if (freshGame) ResetTimer();
+    // A question suspended on one of its intro pages comes back to that page: the index has already
+    // stepped past it.
+    if (!freshGame && _introPageOnScreen) --_currentIntroScreenIndex;
     const size_t pages = CurrentQuestion && CurrentQuestion->IntrosForQuestion ? CurrentQuestion->IntrosForQuestion->size() : 0;
     if (static_cast<size_t>(_currentIntroScreenIndex) >= pages) {
         ShowActualQuestion(freshGame);
@@ -224,6 +226,7 @@ void GameManager::ShowIntro() {
         ui->ShowIntroScreen(page.IntroText, static_cast<int>(std::nearbyint(page.TimerValue)), !page.HideOkButton,
                             page.HasTimer);
     ++_currentIntroScreenIndex;
+    _introPageOnScreen = true;
 }
 
 void GameManager::PlayButtonClicked() {
@@ -233,6 +236,7 @@ void GameManager::PlayButtonClicked() {
 }
 
 void GameManager::ShowActualQuestion(bool freshGame) {
+    _introPageOnScreen = false;
     status(GameStatus::InSession);
     if (freshGame) {
         ResetAnswerButtons();
@@ -500,7 +504,8 @@ Engine::Routine GameManager::WaitAndPlayGame(bool flag, float wait) {
         co_await Engine::NextFrame();
     }
     PlayGame(flag);
-    status(GameStatus::InSession);
+    // An intro page shown again keeps the session in its intro until the page is closed.
+    if (!_introPageOnScreen) status(GameStatus::InSession);
 }
 
 void GameManager::FireStoreClose() {

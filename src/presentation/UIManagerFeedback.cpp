@@ -277,7 +277,13 @@ void UIManager::ShowFailScreenMainGroup() {
 
 void UIManager::HideQuestionFailed() { Show(_questionFailedScreen, false); }
 
-void UIManager::ReShowQuestionFailOnSkipVideoCanclledOrFail() { Show(_questionFailedScreen, true); }
+void UIManager::ReShowQuestionFailOnSkipVideoCanclledOrFail() {
+    Show(_questionFailedScreen, true);
+    // An animator starts over from its first state when its screen comes back; the hanging monkey goes
+    // on with the state it was left in.
+    const bool mainGroupShown = _failScreenMainGroup && _failScreenMainGroup->activeSelf();
+    if (auto* monkey = _failQueScreenHangingMonkeyAnimator.get(); monkey && mainGroupShown) monkey->Play("Monkey Funny Message");
+}
 
 void UIManager::ResetupFailScreeenSkipButton() {
     moveWithLifeOrVideo = CheckVideoLifeBased2xSkipReward(_failQueScreenSkipBtn.get(), _failQueScreenSkipImage.get(),

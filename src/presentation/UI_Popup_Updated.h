@@ -47,6 +47,10 @@ struct PopUpButtonInfo {
 
 class UI_Popup_Updated : public Engine::Component {
 public:
+    // Drawing order of the popup's root among the root objects: above every screen, shade and effect
+    // of the game, so its buttons can always be tapped; only the ad network's own screen lies higher.
+    static constexpr int kSortingOrder = 950;
+
     Engine::Ref<Engine::Text> Heading;
     Engine::Ref<Engine::Text> PopUpText;
     int32_t PopUpType = 0;                  // authored, not read

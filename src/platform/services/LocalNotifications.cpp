@@ -1,11 +1,21 @@
 #include "platform/services/LocalNotifications.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Diagnostics.h"
 #include "platform/services/DataFolder.h"
+
+extern char** environ;
 
 namespace Engine {
 
@@ -118,6 +128,102 @@ void PersistedLocalNotifications::Save() {
     const json document = {{"nextId", _list.nextId()}, {"scheduled", std::move(scheduled)}};
     if (!_folder->Write(_fileName, document.dump(2) + "\n"))
         Warn("the notification list could not be saved to {}; it is kept in memory only", _fileName);
+}
+
+}  // namespace Engine
+
+// ---- Delivery through the user's systemd ------------------------------------------------------------
+
+namespace Engine {
+
+int SpawnCommandRunner::Run(const std::vector<std::string>& argv) {
+    if (argv.empty()) return -1;
+    std::vector<std::string> arguments = argv;
+    std::vector<char*> pointers;
+    for (auto& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, pointers[0], &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) return -1;
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+SystemdUserNotifications::SystemdUserNotifications(std::unique_ptr<ILocalNotifications> list,
+                                                   std::unique_ptr<ICommandRunner> runner, std::string unitPrefix)
+    : _list(std::move(list)), _runner(std::move(runner)), _unitPrefix(std::move(unitPrefix)) {}
+
+int32_t SystemdUserNotifications::Schedule(const LocalNotificationRequest& request) {
+    const int32_t id = _list->Schedule(request);
+    if (id == 0) return 0;
+    const std::string title = request.title.empty() ? std::string(kAppName) : request.title;
+    const int exitCode = _runner->Run({"systemd-run", "--user", "--quiet", "--collect",
+                                       "--unit=" + _unitPrefix + std::to_string(id),
+                                       "--on-active=" + std::to_string(std::max<int64_t>(request.delaySeconds, 1)) + "s",
+                                       "--timer-property=AccuracySec=1min", "--description=Zonko Test reminder", "--",
+                                       "notify-send", "--app-name=" + std::string(kAppName), title, request.text});
+    if (exitCode != 0)
+        Warn("reminder {} could not be handed to systemd (systemd-run answered {}); it stays in the list only", id,
+             exitCode);
+    return id;
+}
+
+bool SystemdUserNotifications::Cancel(int32_t id) {
+    if (!_list->Cancel(id)) return false;
+    _runner->Run({"systemctl", "--user", "stop", _unitPrefix + std::to_string(id) + ".timer"});
+    return true;
+}
+
+void SystemdUserNotifications::CancelAll() {
+    _list->CancelAll();
+    // systemctl matches the pattern against its loaded units itself.
+    _runner->Run({"systemctl", "--user", "stop", _unitPrefix + "*.timer"});
+}
+
+namespace {
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    std::string_view rest(path);
+    while (!rest.empty()) {
+        const size_t colon = rest.find(':');
+        const std::filesystem::path dir(std::string(rest.substr(0, colon)));
+        if (!dir.empty() && ::access((dir / program).c_str(), X_OK) == 0) return true;
+        if (colon == std::string_view::npos) break;
+        rest.remove_prefix(colon + 1);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string SystemdUserNotifications::MissingScheduler() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) return "XDG_RUNTIME_DIR is not set";
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::path(runtime) / "systemd" / "private", error))
+        return "no user systemd is running";
+    for (const char* program : {"systemd-run", "notify-send"})
+        if (!OnPath(program)) return std::string(program) + " is not installed";
+    return {};
+}
+
+std::unique_ptr<ILocalNotifications> MakeDesktopNotifications(std::shared_ptr<IDataFolder> folder, UnixMillisClock now) {
+    auto list = std::make_unique<PersistedLocalNotifications>(std::move(folder), std::move(now));
+    if (const std::string missing = SystemdUserNotifications::MissingScheduler(); !missing.empty()) {
+        Inform("come-back reminders stay in the data folder's list, no desktop notification shows them: {}", missing);
+        return list;
+    }
+    return std::make_unique<SystemdUserNotifications>(std::move(list), std::make_unique<SpawnCommandRunner>());
 }
 
 }  // namespace Engine

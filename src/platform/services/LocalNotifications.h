@@ -1,12 +1,14 @@
 #pragma once
-// The phone's local notifications (the come-back reminders). The desktop has no notification tray the
-// game could rely on, so scheduled reminders are kept as a list: in memory, and by the app's real
-// service also in a JSON file of the data folder, so a later run sees what an earlier one scheduled.
+// The phone's local notifications (the come-back reminders). Scheduled reminders are kept as a list: in
+// memory, and by the app's real service also in a JSON file of the data folder, so a later run sees
+// what an earlier one scheduled. On a Linux desktop with a user systemd each reminder is also handed to
+// it as a transient timer that shows a desktop notification when it is due, and cancelled through it.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -92,5 +94,62 @@ private:
     std::string _fileName;
     MemoryLocalNotifications _list;
 };
+
+// Runs a program (found on PATH) with its arguments, as a vector handed to exec: no shell ever reads
+// them. Its exit status, or -1 when it could not be started.
+class ICommandRunner {
+public:
+    virtual ~ICommandRunner() = default;
+    virtual int Run(const std::vector<std::string>& argv) = 0;
+};
+
+// Starts the program with standard input, output and error on /dev/null and waits for it.
+class SpawnCommandRunner final : public ICommandRunner {
+public:
+    int Run(const std::vector<std::string>& argv) override;
+};
+
+// A test double: records every command; `exitCode` is what each one answers.
+class RecordingCommandRunner final : public ICommandRunner {
+public:
+    std::vector<std::vector<std::string>> ran;
+    int exitCode = 0;
+
+    int Run(const std::vector<std::string>& argv) override {
+        ran.push_back(argv);
+        return exitCode;
+    }
+};
+
+// The list, each reminder also delivered by the user's systemd: scheduling runs
+//   systemd-run --user --unit=PREFIXid --on-active=SECONDSs … notify-send --app-name="Zonko Test" TITLE TEXT
+// (the title "Zonko Test" when the request has none), cancelling stops PREFIXid.timer, and cancelling
+// all stops every PREFIX*.timer. A reminder systemd refuses stays in the list (with a warning).
+class SystemdUserNotifications final : public ILocalNotifications {
+public:
+    static constexpr std::string_view kDefaultUnitPrefix = "zonko-reminder-";
+    static constexpr std::string_view kAppName = "Zonko Test";
+
+    SystemdUserNotifications(std::unique_ptr<ILocalNotifications> list, std::unique_ptr<ICommandRunner> runner,
+                             std::string unitPrefix = std::string(kDefaultUnitPrefix));
+
+    int32_t Schedule(const LocalNotificationRequest& request) override;
+    bool Cancel(int32_t id) override;
+    void CancelAll() override;
+    std::vector<ScheduledNotification> Pending() const override { return _list->Pending(); }
+
+    // Why this desktop has no user systemd to deliver reminders with, or empty when it has one: its
+    // runtime folder's manager socket, systemd-run and notify-send must all be there.
+    static std::string MissingScheduler();
+
+private:
+    std::unique_ptr<ILocalNotifications> _list;
+    std::unique_ptr<ICommandRunner> _runner;
+    std::string _unitPrefix;
+};
+
+// The app's service over `folder`: delivered by the user's systemd where there is one; elsewhere the
+// list only, and one line in the log says why.
+std::unique_ptr<ILocalNotifications> MakeDesktopNotifications(std::shared_ptr<IDataFolder> folder, UnixMillisClock now);
 
 }  // namespace Engine

@@ -14,13 +14,15 @@ Services::Services(World& world)
 
 Services& Services::Get() { return World::Current().System<Services>(); }
 
-void Services::UseSystemServices(std::shared_ptr<IDataFolder> folder, std::optional<bool> networkSetting) {
+void Services::UseSystemServices(std::shared_ptr<IDataFolder> folder, std::optional<bool> networkSetting,
+                                 bool desktopReminders) {
     if (!folder) return;
     _dataFolder = std::move(folder);
     _reachability = std::make_unique<SystemNetworkReachability>(networkSetting);
     _urlOpener = std::make_unique<XdgUrlOpener>();
     _share = std::make_unique<FileClipboardShare>(_dataFolder);
-    _notifications = std::make_unique<PersistedLocalNotifications>(_dataFolder, clock());
+    _notifications = desktopReminders ? MakeDesktopNotifications(_dataFolder, clock())
+                                      : std::make_unique<PersistedLocalNotifications>(_dataFolder, clock());
     if (const auto* onDisk = dynamic_cast<const FileDataFolder*>(_dataFolder.get()))
         _analytics = std::make_unique<JsonLinesAnalyticsSink>(onDisk->path() / AnalyticsFile);
 }

@@ -29,8 +29,10 @@ public:
     // The current world's services.
     static Services& Get();
 
-    // The desktop's real services over `folder`; `networkSetting` forces reachability on or off.
-    void UseSystemServices(std::shared_ptr<IDataFolder> folder, std::optional<bool> networkSetting = std::nullopt);
+    // The desktop's real services over `folder`; `networkSetting` forces reachability on or off. Without
+    // `desktopReminders` the come-back reminders stay in the data folder's list (headless play, tests).
+    void UseSystemServices(std::shared_ptr<IDataFolder> folder, std::optional<bool> networkSetting = std::nullopt,
+                           bool desktopReminders = true);
 
     IDataFolder& dataFolder() const { return *_dataFolder; }
     INetworkReachability& reachability() const { return *_reachability; }

@@ -96,7 +96,7 @@ public:
     // Lives with the game scene (the only manager that does not outlive it).
     static constexpr auto Attributes =
         Tavrix::Core::DeclaredOn<MSOnPSManager>(Tavrix::Core::PersistentSingleton(false, false));
-    // Drawing order of the manager's object among the root objects: above the screens and the popup.
+    // Drawing order of the manager's object among the root objects: above the screens, below the popup.
     static constexpr int kSortingOrder = 900;
 
     // Scene-authored.

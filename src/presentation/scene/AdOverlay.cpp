@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/services/Services.h"
+#include "platform/ui/Canvas.h"
 #include "presentation/scene/ScreenLook.h"
 
 namespace Tavrix::Game::Scene {
@@ -40,6 +41,7 @@ void AdOverlay::Close() { world().System<Services>().adNetwork().CloseShowing();
 AdOverlay* BuildAdOverlay(World& world) {
     auto* root = world.CreateGameObject("AdOverlay");
     root->rectTransform().Stretch();
+    root->AddComponent<Canvas>()->sortingOrder = AdOverlay::kSortingOrder;
     auto* overlay = root->AddComponent<AdOverlay>();
 
     auto* shadeObject = world.CreateGameObject("Shade", root);

@@ -14,6 +14,9 @@ namespace Tavrix::Game::Scene {
 
 class AdOverlay final : public Engine::Component {
 public:
+    // Drawing order of its root: the network's screen covers the whole game, popup included.
+    static constexpr int kSortingOrder = 1000;
+
     Engine::Ref<Engine::GameObject> shade;
     Engine::Ref<Engine::Text> title;
     Engine::Ref<Engine::Text> countdown;

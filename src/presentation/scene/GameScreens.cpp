@@ -16,8 +16,10 @@
 #include "presentation/scene/MenuScreens.h"
 #include "presentation/scene/PopUpView.h"
 #include "presentation/scene/QuestionPanels.h"
+#include "presentation/scene/ShareCard.h"
 #include "presentation/scene/ScreenLook.h"
 #include "presentation/scene/SoundSources.h"
+#include "progression/ShareManager.h"
 #include "questions/GetCorrectSpriteByID.h"
 
 namespace Tavrix::Game::Scene {
@@ -157,8 +159,9 @@ void BuildGameScreens(World& world, const Utility::GetCorrectSpriteByID& picture
     base->SetActive(false);
     BuildTransitionTint(world, *screens);
     UI_Popup_Updated* popup = BuildPopUp(world);
+    ShareCard* shareCard = BuildShareCard(world);
     world.CreateGameObject("BackKey")->AddComponent<BackKeyNavigation>();
-    const AchievementScreensBuilt achievements = BuildAchievementScreens(world, base);  // drawn over the popup
+    const AchievementScreensBuilt achievements = BuildAchievementScreens(world, base);
 
     // The main menu comes first: it is the base screen that stays beneath the store and the lists.
     screens->Screens = {
@@ -183,6 +186,7 @@ void BuildGameScreens(World& world, const Utility::GetCorrectSpriteByID& picture
     BindUi(*ui, bound);
     BindFailScreens(*ui, fail, feedback);
     ui->_popup = popup;
+    if (auto* share = Utility::ShareManager::RegisteredOrInScene(world)) share->shareSheet = shareCard;
     ShowRecord();
     if (auto* session = GameManager::RegisteredOrInScene(world)) {
         session->_splashScreen = splash;

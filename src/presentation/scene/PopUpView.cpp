@@ -1,5 +1,6 @@
 #include "presentation/scene/PopUpView.h"
 
+#include "platform/ui/Canvas.h"
 #include "presentation/scene/ScreenLook.h"
 
 namespace Tavrix::Game::Scene {
@@ -25,6 +26,7 @@ PopUpButtonInfo AddPopUpButton(World& world, GameObject* row, PopUpButtons kind,
 UI_Popup_Updated* BuildPopUp(World& world) {
     auto* root = world.CreateGameObject("PopUp");
     root->rectTransform().Stretch();
+    root->AddComponent<Canvas>()->sortingOrder = UI_Popup_Updated::kSortingOrder;
 
     auto* shade = world.CreateGameObject("Shade", root);
     shade->rectTransform().Stretch();

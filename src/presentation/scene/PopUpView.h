@@ -8,7 +8,7 @@
 
 namespace Tavrix::Game::Scene {
 
-// Builds the popup as a root drawn over the screens, hidden.
+// Builds the popup as a root drawn over every other layer of the game, hidden.
 UI_Popup_Updated* BuildPopUp(Engine::World& world);
 
 }  // namespace Tavrix::Game::Scene

@@ -53,6 +53,7 @@ public:
     void ResetupFailScreeenSkipButton() override { log->Note("ResetupFailScreeenSkipButton"); }
     void HideQuestionFailed() override { log->Note("HideQuestionFailed"); }
     void ShowQuestionFailed() override { log->Note("ShowQuestionFailed"); }
+    void ReShowQuestionFailOnSkipVideoCanclledOrFail() override { log->Note("ReShowQuestionFail"); }
     void LevelClearClaim() override { log->Note("LevelClearClaim"); }
     void LevelClearClaim2x() override { log->Note("LevelClearClaim2x"); }
     void ShowAchivementClaimedInfo(bool is2X) override {
@@ -120,7 +121,7 @@ protected:
         session = world.CreateGameObject("Session", scene)->AddComponent<GameManager>();
         record = world.CreateGameObject("Data", scene)->AddComponent<GameDataManager>();
         buttons = world.CreateGameObject("Buttons", scene)->AddComponent<ButtonScript>();
-        buttons->storePageUrl = "https://example.org/rate";
+        session->storePageUrl = "https://example.org/rate";
         world.RunFrame(kStep);
         log.calls.clear();
     }
@@ -479,8 +480,8 @@ INSTANTIATE_TEST_SUITE_P(
         Continuation{RewardAdType::RewardDontRediculeMe, "AdSuccess", {"DontRediculeMe"}, false},
         Continuation{RewardAdType::RewardDontRediculeMe, "AdFail", {}, false},
         Continuation{RewardAdType::RewardDontRediculeMe, "AdCancelled", {}, true, {"HideQuestionFailed", "ShowQuestionFailed"}},
-        Continuation{RewardAdType::RewardSkipQuestion, "AdFail", {"ResetupFailScreeenSkipButton", "ShowQuestionFailed"}, false},
-        Continuation{RewardAdType::RewardSkipQuestion, "AdCancelled", {}, true, {"ResetupFailScreeenSkipButton", "ShowQuestionFailed"}},
+        Continuation{RewardAdType::RewardSkipQuestion, "AdFail", {"ResetupFailScreeenSkipButton", "ReShowQuestionFail"}, false},
+        Continuation{RewardAdType::RewardSkipQuestion, "AdCancelled", {}, true, {"ResetupFailScreeenSkipButton", "ReShowQuestionFail"}},
         Continuation{RewardAdType::RewardAchievementCliam2x, "AdSuccess", {"ShowAchivementClaimedInfo(true)"}, false},
         Continuation{RewardAdType::RewardAchievementCliam2x, "AdFail", {"ShowAchivementClaimedInfo(false)"}, false},
         Continuation{RewardAdType::RewardAchievementCliam2x, "AdCancelled", {}, true, {"ShowAchivementClaimedInfo(false)"}},

@@ -51,9 +51,11 @@ public:
         log->Note("fly " + text);
     }
     void ShowPopUp(const std::string& text, const std::vector<std::string>&, TypeOfPopUpButtons, TypeOfPopUp, float,
-                   std::function<void()>, std::function<void()>, const std::string& heading) override {
+                   std::function<void()> onYes, std::function<void()>, const std::string& heading) override {
         log->Note("popup " + heading + " " + text);
+        popupYes = std::move(onYes);
     }
+    std::function<void()> popupYes;  // the yes button of the last popup
 };
 
 // Navigation without screen objects: the current and previous screens move as the player would see.

@@ -227,7 +227,7 @@ TEST(ServicesSystem, SystemServicesShareAndRememberRemindersInTheDataFolder) {
         World world;
         world.SetWallClock(std::make_unique<FixedWallClock>(0));
         auto& services = world.System<Services>();
-        services.UseSystemServices(std::make_shared<FileDataFolder>(root), false);
+        services.UseSystemServices(std::make_shared<FileDataFolder>(root), false, false);
         EXPECT_FALSE(services.reachability().IsReachable());
         EXPECT_TRUE(services.share().Share("Beat me #Kim"));
         services.notifications().Schedule({.delaySeconds = 60, .text = "come back"});
@@ -236,10 +236,129 @@ TEST(ServicesSystem, SystemServicesShareAndRememberRemindersInTheDataFolder) {
     World world;
     world.SetWallClock(std::make_unique<FixedWallClock>(0));
     auto& services = world.System<Services>();
-    services.UseSystemServices(std::make_shared<FileDataFolder>(root));
+    services.UseSystemServices(std::make_shared<FileDataFolder>(root), std::nullopt, false);
     ASSERT_EQ(services.notifications().Pending().size(), 1u);
     EXPECT_EQ(services.notifications().Pending()[0].request.text, "come back");
     fs::remove_all(root);
 }
 
 }  // namespace
+
+// ---- reminders delivered by the user's systemd -----------------------------------------------------
+
+namespace {
+
+struct SystemdReminders : NotificationFixture {
+    SystemdReminders() {
+        auto recording = std::make_unique<RecordingCommandRunner>();
+        runner = recording.get();
+        auto memory = std::make_unique<MemoryLocalNotifications>(clock);
+        list = memory.get();
+        scheduler = std::make_unique<SystemdUserNotifications>(std::move(memory), std::move(recording), "zonko-test-");
+    }
+    RecordingCommandRunner* runner = nullptr;
+    MemoryLocalNotifications* list = nullptr;
+    std::unique_ptr<SystemdUserNotifications> scheduler;
+};
+
+}  // namespace
+
+TEST_F(SystemdReminders, EachReminderIsATransientTimerThatShowsADesktopNotification) {
+    const std::string teaser = "61 seconds – YES or NO? $(rm -rf ~); `id` 'quoted' \"too\"";
+    const int32_t id = scheduler->Schedule(Reminder(2 * kDay, teaser));
+    ASSERT_EQ(id, 1);
+    ASSERT_EQ(runner->ran.size(), 1u);
+    EXPECT_EQ(runner->ran[0], (std::vector<std::string>{
+                                  "systemd-run", "--user", "--quiet", "--collect", "--unit=zonko-test-1",
+                                  "--on-active=172800s", "--timer-property=AccuracySec=1min",
+                                  "--description=Zonko Test reminder", "--", "notify-send", "--app-name=Zonko Test",
+                                  "Zonko Test", teaser}))
+        << "the teaser is one argument of its own, never read by a shell";
+    EXPECT_EQ(scheduler->Pending().size(), 1u);
+}
+
+TEST_F(SystemdReminders, CancellingStopsTheTimersThroughSystemd) {
+    const int32_t id = scheduler->Schedule(Reminder(kDay, "a"));
+    scheduler->Schedule(Reminder(kDay, "b"));
+    runner->ran.clear();
+    EXPECT_TRUE(scheduler->Cancel(id));
+    EXPECT_FALSE(scheduler->Cancel(id)) << "a reminder no longer pending is not stopped again";
+    scheduler->CancelAll();
+    EXPECT_EQ(runner->ran, (std::vector<std::vector<std::string>>{
+                               {"systemctl", "--user", "stop", "zonko-test-1.timer"},
+                               {"systemctl", "--user", "stop", "zonko-test-*.timer"}}));
+    EXPECT_TRUE(list->all().empty());
+}
+
+TEST_F(SystemdReminders, AReminderSystemdRefusesStaysInTheList) {
+    runner->exitCode = 1;
+    EXPECT_EQ(scheduler->Schedule(Reminder(kDay, "a")), 1);
+    EXPECT_EQ(scheduler->Pending().size(), 1u);
+}
+
+TEST(SystemdSchedulerCheck, WithoutAUserSystemdTheReminderStaysInTheListAndTheReasonIsNamed) {
+    ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
+    EXPECT_EQ(SystemdUserNotifications::MissingScheduler(), "XDG_RUNTIME_DIR is not set");
+    ScopedEnv empty("XDG_RUNTIME_DIR", fs::temp_directory_path().c_str());
+    EXPECT_EQ(SystemdUserNotifications::MissingScheduler(), "no user systemd is running");
+}
+
+TEST(SpawnCommandRunner, TheArgumentsReachTheProgramOneByOneAndItsExitStatusComesBack) {
+    SpawnCommandRunner runner;
+    EXPECT_EQ(runner.Run({"sh", "-c", "test \"$1\" = 'a b;$(x)'", "sh", "a b;$(x)"}), 0);
+    EXPECT_EQ(runner.Run({"sh", "-c", "exit 3"}), 3);
+    EXPECT_EQ(runner.Run({"zonko-no-such-program"}), -1);
+}
+
+// Once for real: a reminder handed to this desktop's user systemd, seen there as an active timer, then
+// cancelled through it. Only where the desktop has one.
+TEST(SystemdRemindersForReal, AScheduledReminderIsAnActiveTimerUntilCancelled) {
+    if (const std::string missing = SystemdUserNotifications::MissingScheduler(); !missing.empty())
+        GTEST_SKIP() << "no user systemd to deliver reminders with: " << missing;
+    const std::string prefix = "zonko-test-" + std::to_string(::getpid()) + "-";
+    SpawnCommandRunner check;
+    SystemdUserNotifications scheduler(std::make_unique<MemoryLocalNotifications>([] { return int64_t{0}; }),
+                                       std::make_unique<SpawnCommandRunner>(), prefix);
+    const int32_t id = scheduler.Schedule({.delaySeconds = 3600, .text = "Zonko Test checks its reminders"});
+    const std::string timer = prefix + std::to_string(id) + ".timer";
+    EXPECT_EQ(check.Run({"systemctl", "--user", "is-active", "--quiet", timer}), 0);
+    scheduler.CancelAll();
+    EXPECT_NE(check.Run({"systemctl", "--user", "is-active", "--quiet", timer}), 0);
+}
+
+// The app's choice, end to end: a desktop whose runtime folder has a user systemd socket and whose PATH
+// has systemd-run and notify-send gets its reminders handed over (here to stand-ins that note their
+// arguments, one per line); the list in the data folder is kept all the same.
+TEST(DesktopReminders, WithAUserSystemdEachReminderIsHandedOverAsItsOwnArguments) {
+    std::string pattern = (fs::temp_directory_path() / "zonko-systemd-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern;
+    fs::create_directories(root / "runtime/systemd");
+    std::ofstream(root / "runtime/systemd/private").close();
+    fs::create_directories(root / "bin");
+    const fs::path noted = root / "noted.txt";
+    for (const char* program : {"systemd-run", "systemctl", "notify-send"}) {
+        std::ofstream script(root / "bin" / program);
+        script << "#!/bin/sh\necho \"== $(basename \"$0\")\" >> \"" << noted.string() << "\"\n"
+               << "for a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"" << noted.string() << "\"\n";
+        script.close();
+        fs::permissions(root / "bin" / program, fs::perms::owner_all);
+    }
+    {
+        ScopedEnv runtime("XDG_RUNTIME_DIR", (root / "runtime").c_str());
+        ScopedEnv path("PATH", ((root / "bin").string() + ":/usr/bin:/bin").c_str());
+        auto folder = std::make_shared<FileDataFolder>(root / "data");
+        auto reminders = MakeDesktopNotifications(folder, [] { return int64_t{0}; });
+        ASSERT_NE(dynamic_cast<SystemdUserNotifications*>(reminders.get()), nullptr);
+        reminders->Schedule({.delaySeconds = 60, .text = "come back; $(touch pwned)"});
+        EXPECT_TRUE(folder->Read("notifications.json").has_value());
+    }
+    std::ifstream in(noted);
+    const std::string lines(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(lines.find("== systemd-run\n--user\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("--unit=zonko-reminder-1\n--on-active=60s\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("notify-send\n--app-name=Zonko Test\nZonko Test\ncome back; $(touch pwned)\n"), std::string::npos)
+        << lines;
+    EXPECT_FALSE(fs::exists("pwned"));
+    fs::remove_all(root);
+}
