@@ -34,6 +34,8 @@ void UI_TouchBallWrongCount::SetUI(const QuestionUIInfo& info) {
     defaultPos.clear();
     currentPosList.clear();
     InstallButtons(mButtonHolder, info, false);
+    // The counter starts at nought, so the player takes it for a counter from the first look.
+    if (auto* label = countNo.get()) label->text = "0";
     for (const auto& ball : ButtonRects) {
         const Engine::Vector2 place = ball ? ball->rectTransform().anchoredPosition : Engine::Vector2{};
         defaultPos.push_back(place);

@@ -160,11 +160,12 @@ void BuildLadyHandsScene(World& world, GameObject* panel) {
     auto& sprites = world.System<Engine::Sprites>();
     AddPicture(world, panel, "Lady", {420, 420}, {0, 250})->sprite = sprites.Find("Trick_Lady");
     // She faces the player, palms out: her right hand is on the player's left, thumbs towards the middle.
+    // The hand picture shows a palm with its thumb on the right; mirrored it is the other hand.
     auto* herRight = AddTappable(world, panel, "LeftSide", {560, 560}, {-560, -150}, sprites.Find("Trick_Hand"));
-    herRight->rectTransform().localScale = {-1, 1, 1};
-    AddSpot(world, &herRight->gameObject(), "RightThumb", {170, 200}, {-190, -60});
+    AddSpot(world, &herRight->gameObject(), "RightThumb", {190, 220}, {160, -50});
     auto* herLeft = AddTappable(world, panel, "RightSide", {560, 560}, {560, -150}, sprites.Find("Trick_Hand"));
-    AddSpot(world, &herLeft->gameObject(), "LeftThumb", {170, 200}, {-190, -60});
+    herLeft->rectTransform().localScale = {-1, 1, 1};
+    AddSpot(world, &herLeft->gameObject(), "LeftThumb", {190, 220}, {160, -50});
 }
 
 // Three pictures in a row, the middle one the right one ("None": the one without).
