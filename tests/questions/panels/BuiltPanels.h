@@ -20,7 +20,8 @@ protected:
         Tavrix::Game::Scene::RegisterQuestionPanels(*ui, built);
     }
 
-    // What the session does between two questions: panels reset, container shown again, buttons reset.
+    // What the session does between two questions: panels reset, container shown again, buttons reset,
+    // input closed until the next panel opens it.
     void NextQuestion() {
         session->status(GameStatus::OutOfSession);
         ui->OnGameOutOfSession();
@@ -28,6 +29,7 @@ protected:
         session->status(GameStatus::InSession);
         built.container->gameObject().SetActive(true);
         session->ResetAnswerButtons();
+        session->ResetInput();
     }
 
     template <typename Panel>

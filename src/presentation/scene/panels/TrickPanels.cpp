@@ -102,6 +102,7 @@ UI_ScareTactic* BuildScare(World& world, GameObject* container, const Utility::G
         AddPicture(world, plate, "Zonko", {760, 760}, {0, 0})->sprite =
             pictures.GetSpriteFromID(SpriteID::Monkey_New_Front);
     }
+    panel->spotDiif = spot;
     auto* backdrop = Child(world, &panel->gameObject(), "Backdrop", {2560, 1100}, {0, 0});
     panel->panel = AddSolid(*backdrop, kNight, 60);
     panel->panel->raycastTarget = true;
