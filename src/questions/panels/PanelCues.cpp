@@ -35,6 +35,10 @@ void ShowBalloonsDue(std::span<const Engine::Ref<AnswerButtonHolder>> buttons, c
     }
 }
 
+void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
+    if (auto* target = object.get()) target->SetActive(shown);
+}
+
 void HideAll(std::span<const Engine::Ref<AnswerButtonHolder>> buttons) {
     for (const auto& button : buttons)
         if (button) button->gameObject().SetActive(false);

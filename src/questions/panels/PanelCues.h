@@ -8,6 +8,7 @@
 
 #include "gameflow/GameManager.h"
 #include "platform/Event.h"
+#include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "presentation/SoundController.h"
 #include "questions/AnswerButtonHolder.h"
@@ -49,6 +50,8 @@ void ListenToTaps(Panel& panel, void (Panel::*method)(int32_t, int32_t), Engine:
 // shown, takes ButtonAnswer[i] and sounds `apper` (before taking it when `soundFirst`, else after).
 void ShowBalloonsDue(std::span<const Engine::Ref<AnswerButtonHolder>> buttons, const QuestionUIInfo& info,
                      int32_t second, bool soundFirst);
+// Shows or hides `object` (nothing when it is empty).
+void Show(const Engine::Ref<Engine::GameObject>& object, bool shown);
 // Hides every button of `buttons`.
 void HideAll(std::span<const Engine::Ref<AnswerButtonHolder>> buttons);
 

@@ -11,13 +11,7 @@ using Tavrix::Game::GameManager;
 using Tavrix::Game::UIManager;
 using Tavrix::Game::Utility::GetCorrectSpriteByID;
 
-namespace {
-
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (auto* target = object.get()) target->SetActive(shown);
-}
-
-}  // namespace
+using PanelCues::Show;
 
 void UI_ObjectsInPrevious::SetUI(const QuestionUIInfo& input) {
     if (isUISet) return;

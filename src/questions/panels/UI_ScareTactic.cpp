@@ -10,13 +10,7 @@ using Tavrix::Game::GameManager;
 using Tavrix::Game::SoundController;
 using Tavrix::Game::UIManager;
 
-namespace {
-
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (auto* target = object.get()) target->SetActive(shown);
-}
-
-}  // namespace
+using PanelCues::Show;
 
 void UI_ScareTactic::SetUI(const QuestionUIInfo& info) {
     if (isUISet) return;
