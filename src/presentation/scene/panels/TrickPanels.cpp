@@ -203,26 +203,29 @@ void BuildPlayButtonPanels(const PanelShelf& shelf) {
 constexpr std::array<Vector2, 4> kFourInARow{Vector2{-945, 0}, {-315, 0}, {315, 0}, {945, 0}};
 
 // A row of four answers at height `y`.
-std::vector<Engine::Ref<AnswerButtonHolder>> AddAnswerRow(World& world, GameObject* panel, Vector2 size, float y,
-                                                          bool labelBelow) {
+std::vector<Engine::Ref<AnswerButtonHolder>> AddAnswerRow(World& world, GameObject* panel, Vector2 size, float y) {
     std::vector<Engine::Ref<AnswerButtonHolder>> buttons;
     for (size_t i = 0; i < kFourInARow.size(); ++i) {
-        const AnswerLook look{.fontSize = 56, .labelBelow = labelBelow};
+        const AnswerLook look{.fontSize = 56};
         buttons.emplace_back(AddAnswer(world, panel, "Answer" + std::to_string(i), size,
                                        kFourInARow[i] + Vector2{0, y}, look));
     }
     return buttons;
 }
 
-// The umbrellas stand over the row's places; the ball lies under the third (x 145 at its single-player
-// place), so the row is shifted to put that umbrella above it.
+// The umbrellas stand in a row; the ball lies under the third (x 145 at its single-player place), so in
+// that scene the row is laid round it, high enough for the ball to sit clear of the handle.
 UI_Umbrellas* BuildUmbrellas(World& world, GameObject* container, const Utility::GetCorrectSpriteByID& pictures,
                              bool withBall) {
     auto* panel = AddPanel<UI_Umbrellas>(world, container, withBall ? "UI_Umbrellas" : "UI_Umbrellas_Different");
     AddSolid(*Child(world, &panel->gameObject(), "Ground", {2440, 300}, {0, -400}), kSand, 60);
-    const float shift = withBall ? UI_Umbrellas::kBallAlone.x - kFourInARow[2].x : 0;
-    panel->mButtonHolder = AddAnswerRow(world, &panel->gameObject(), {460, 460}, 180, false);
-    for (const auto& button : panel->mButtonHolder) button->rectTransform().anchoredPosition.x += shift;
+    constexpr float kSpacing = 540;
+    const float first = withBall ? UI_Umbrellas::kBallAlone.x - 2 * kSpacing : -1.5f * kSpacing;
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 place{first + kSpacing * static_cast<float>(i), withBall ? 290.0f : 120.0f};
+        panel->mButtonHolder.emplace_back(
+            AddAnswer(world, &panel->gameObject(), "Answer" + std::to_string(i), {420, 420}, place, {}));
+    }
     if (withBall) {
         auto* ball = AddPicture(world, &panel->gameObject(), "Ball", {200, 200}, UI_Umbrellas::kBallAlone);
         ball->sprite = pictures.GetSpriteFromID(SpriteID::Ball_Red);
@@ -243,7 +246,7 @@ UI_Umbrellas* BuildSpotMistake(World& world, GameObject* container) {
     auto* snowman = AddPicture(world, beach, "Snowman", {220, 220}, UI_Umbrellas::kMistakeAlone);
     snowman->sprite = sprites.Find("Trick_Snowman");
     panel->mistake = &snowman->gameObject();
-    panel->mButtonHolder = AddAnswerRow(world, &panel->gameObject(), {580, 210}, -340, false);
+    panel->mButtonHolder = AddAnswerRow(world, &panel->gameObject(), {580, 210}, -270);
     return panel;
 }
 
