@@ -149,6 +149,9 @@ TEST_F(TrickPanels, TheMemoriseBallsSwapOnceOnTheFirstTapOfTheBlueBall) {
     Tap(*panel->mButtonHolder[0]);
     Tap(*panel->mButtonHolder[2]);
     EXPECT_TRUE(Answered(AnswerResult::Correct)) << "the balls are tapped by colour, wherever they went";
+
+    NextQuestion();
+    for (size_t i = 0; i < start.size(); ++i) EXPECT_EQ(PlaceOf(panel->Balls[i]), start[i]) << "back in the row";
 }
 
 // With no tap at all: the skull at 7 s, the card at 11 s, the right verdict at 14 s.
