@@ -1,6 +1,8 @@
 #include "questions/panels/UI_PlayButton.h"
 
 #include "gameflow/GameManager.h"
+#include "platform/tween/RectTransformTweens.h"
+#include "platform/ui/Image.h"
 #include "questions/panels/PanelCues.h"
 
 using Tavrix::Game::GameManager;
@@ -28,14 +30,25 @@ void UI_PlayButton::OnPointerClick(const Engine::PointerEventData& data) {
     auto* session = GameManager::Existing();
     // Nothing is tappable before the panel opens input, nor once the question has its verdict.
     if (!session || !session->canProcessInput || session->isAnswered) return;
-    const Engine::GameObject* hit = data.pointerCurrentRaycast.get();
+    Engine::GameObject* hit = data.pointerCurrentRaycast.get();
     const std::string name = hit ? hit->name() : std::string();
     const std::string target = getItemName(e_Touch);
     const BaseQuestion* question = CurrentQuestion();
     if (name == target) {
         if (e_Touch == QPattern::KnockTheDoor) PanelCues::Play(&SoundController::knock);
+        Acknowledge(hit);
         session->AnsweredCorrectly();
     } else if (!question || question->Pattern != QPattern::Hifi || name == "leftHand") {
+        Acknowledge(hit);
         session->AnsweredWrongly(false);
     }
+}
+
+void UI_PlayButton::Acknowledge(Engine::GameObject* tapped) {
+    // An invisible patch over part of a picture (a hand, a thumb) punches the picture it lies on; the
+    // background punches nothing.
+    const auto* image = tapped ? tapped->GetComponent<Engine::Image>() : nullptr;
+    Engine::GameObject* shown = image && !image->sprite ? tapped->parent() : tapped;
+    if (!shown || shown == &gameObject()) return;
+    Engine::DOPunchScale(shown->rectTransform(), {kPunch, kPunch, 0}, kPunchSeconds);
 }

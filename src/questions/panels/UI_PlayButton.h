@@ -26,4 +26,11 @@ public:
     static std::string RightObjectName(QPattern q);
     // A tap on the panel or anything in it, judged by the name of the object under the pointer.
     void OnPointerClick(const Engine::PointerEventData& data) override;
+
+    // How a judged tap shows: the picture tapped swells for a moment.
+    static constexpr float kPunch = 0.15f;
+    static constexpr float kPunchSeconds = 0.3f;
+
+private:
+    void Acknowledge(Engine::GameObject* tapped);
 };

@@ -156,6 +156,7 @@ TEST_F(TrickPanels, TheMemoriseBallsSwapOnceOnTheFirstTapOfTheBlueBall) {
 
 // With no tap at all: the skull at 7 s, the card at 11 s, the right verdict at 14 s.
 TEST_F(TrickPanels, WaitingOutTheScareIsTheRightAnswer) {
+    question.WaitTimeAfterAnswer = 5;  // the verdict stays on record while the test looks
     Show(QPattern::EyeZonko, std::vector<ButtonProperties>{});
     auto* panel = PanelOf<UI_ScareTactic>(QPattern::EyeZonko);
     Wait(6.9);
@@ -176,6 +177,26 @@ TEST_F(TrickPanels, WaitingOutTheScareIsTheRightAnswer) {
     NextQuestion();
     EXPECT_TRUE(panel->spotDiif->activeSelf());
     EXPECT_FALSE(panel->ScareTactic->activeSelf());
+}
+
+// Behind the pause screen the panel is hidden and its routines stop; shown again, the scare goes on from
+// the start of the stage it had reached.
+TEST_F(TrickPanels, TheScareGoesOnAfterTheGameplayScreenWasHidden) {
+    question.WaitTimeAfterAnswer = 5;
+    Show(QPattern::EyeZonko, std::vector<ButtonProperties>{});
+    auto* panel = PanelOf<UI_ScareTactic>(QPattern::EyeZonko);
+    Wait(8);
+    ASSERT_TRUE(panel->Skull->activeSelf());
+    session->status(GameStatus::InBetweenSession);
+    built.container->gameObject().SetActive(false);
+    Wait(30);
+    built.container->gameObject().SetActive(true);
+    session->status(GameStatus::InSession);
+    EXPECT_TRUE(panel->Skull->activeSelf());
+    Wait(6.9);
+    EXPECT_FALSE(session->isAnswered);
+    Wait(0.2);
+    EXPECT_TRUE(Answered(AnswerResult::Correct));
 }
 
 // Each scene holds the object its pattern names; the hi-fi question ignores everything but the hands.
