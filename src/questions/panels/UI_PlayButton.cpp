@@ -1,5 +1,6 @@
 #include "questions/panels/UI_PlayButton.h"
 
+#include "foundation/FisherYatesShuffle.h"
 #include "gameflow/GameManager.h"
 #include "platform/tween/RectTransformTweens.h"
 #include "platform/ui/Image.h"
@@ -8,7 +9,17 @@
 using Tavrix::Game::GameManager;
 using Tavrix::Game::SoundController;
 
-void UI_PlayButton::SetUI(const QuestionUIInfo& info) { UI_Base::SetUI(info); }
+void UI_PlayButton::SetUI(const QuestionUIInfo& info) {
+    UI_Base::SetUI(info);
+    std::vector<Engine::Vector2> places;
+    for (const auto& object : shuffled)
+        if (object) places.push_back(object->rectTransform().anchoredPosition);
+    if (places.size() != shuffled.size()) return;
+    Ollek::Utilities::Scripts::Algorithms::Shuffle::FisherYatesShuffle order(static_cast<int32_t>(places.size()));
+    order.ShuffleList();
+    for (size_t i = 0; i < shuffled.size(); ++i)
+        shuffled[i]->rectTransform().anchoredPosition = places[static_cast<size_t>(order.ShuffledList[i])];
+}
 
 void UI_PlayButton::Reset() { ClearSecondaryQuestionFlag(); }
 

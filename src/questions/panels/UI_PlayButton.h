@@ -7,6 +7,10 @@
 // ("leftHand" is wrong). Taps count only once the panel takes input.
 
 #include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
 
 #include "platform/ui/PointerEvents.h"
 #include "questions/QuestionEnums.h"
@@ -15,8 +19,11 @@
 class UI_PlayButton : public UI_Base, public Engine::IPointerClickHandler {
 public:
     QPattern e_Touch = QPattern::PlayButton;  // the pattern this panel object serves
+    // Scene objects that trade places at every showing, so the answer is found by looking, not by
+    // remembering where it stood (may be empty).
+    std::vector<Engine::Ref<Engine::GameObject>> shuffled;
 
-    // The base part only.
+    // The base part, then the shuffled objects trade places.
     void SetUI(const QuestionUIInfo& info) override;
     // Clears the secondary-question flag.
     void Reset() override;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,23 @@ TEST_F(TrickPanels, ScenesAreJudgedByTheNameOfTheObjectTapped) {
         if (c.verdict != Verdict::None)
             EXPECT_EQ(session->result, c.verdict == Verdict::Right ? AnswerResult::Correct : AnswerResult::Wrong);
     }
+}
+
+// The answer is found by looking: the three pictures trade places at every showing.
+TEST_F(TrickPanels, TheOddOneOutStandsSomewhereElseFromShowingToShowing) {
+    auto* panel = PanelOf<UI_PlayButton>(QPattern::KeysLocks);
+    std::set<float> places;
+    for (const auto& picture : panel->shuffled) places.insert(picture->rectTransform().anchoredPosition.x);
+    std::set<float> rightAt;
+    for (int showing = 0; showing < 8; ++showing) {
+        NextQuestion();
+        Show(QPattern::KeysLocks, std::vector<ButtonProperties>{});
+        std::set<float> now;
+        for (const auto& picture : panel->shuffled) now.insert(picture->rectTransform().anchoredPosition.x);
+        EXPECT_EQ(now, places) << "the same three places, shared out anew";
+        rightAt.insert(Named(panel->gameObject(), "None")->rectTransform().anchoredPosition.x);
+    }
+    EXPECT_GT(rightAt.size(), 1u);
 }
 
 TEST_F(TrickPanels, TheUmbrellaScenesPlaceTheirExtraObjects) {

@@ -130,7 +130,8 @@ UI_PlayButton* AddPlayButtonPanel(World& world, GameObject* container, QPattern 
     return panel;
 }
 
-void BuildPlayButtonScene(World& world, GameObject* panel, const Utility::GetCorrectSpriteByID& pictures) {
+void BuildPlayButtonScene(World& world, UI_PlayButton* scene, const Utility::GetCorrectSpriteByID& pictures) {
+    GameObject* panel = &scene->gameObject();
     auto& sprites = world.System<Engine::Sprites>();
     auto* word = AddLabel(world, panel, "BigWord", 260);
     word->rectTransform().Place({0.5f, 0.5f}, {1400, 320}, {0, 260});
@@ -145,8 +146,9 @@ void BuildPlayButtonScene(World& world, GameObject* panel, const Utility::GetCor
         {"Next", sprites.Find("Trick_Next")},
     }};
     for (size_t i = 0; i < buttons.size(); ++i)
-        AddTappable(world, player, buttons[i].first, {230, 230}, {340.0f * (static_cast<float>(i) - 1.5f), 0},
-                    buttons[i].second);
+        scene->shuffled.emplace_back(&AddTappable(world, player, buttons[i].first, {230, 230},
+                                                  {340.0f * (static_cast<float>(i) - 1.5f), 0}, buttons[i].second)
+                                          ->gameObject());
 }
 
 void BuildHifiScene(World& world, GameObject* panel) {
@@ -169,15 +171,21 @@ void BuildLadyHandsScene(World& world, GameObject* panel) {
     AddSpot(world, &herLeft->gameObject(), "LeftThumb", {190, 220}, {160, -50});
 }
 
-// Three pictures in a row, the middle one the right one ("None": the one without).
-void BuildOddOneScene(World& world, GameObject* panel, const char* others, Engine::SpritePtr with,
+// Three pictures on three plates, one of them the right one ("None": the one without); they trade places
+// at every showing.
+void BuildOddOneScene(World& world, UI_PlayButton* scene, const char* others, Engine::SpritePtr with,
                       Engine::SpritePtr without) {
+    GameObject* panel = &scene->gameObject();
+    for (int i = 0; i < 3; ++i) {
+        const float x = 780.0f * static_cast<float>(i - 1);
+        AddPlate(world, panel, std::string("Plate") + std::to_string(i), {680, 760}, {x, -10}, 70);
+    }
     for (int i = 0; i < 3; ++i) {
         const float x = 780.0f * static_cast<float>(i - 1);
         const bool right = i == 1;
-        AddPlate(world, panel, std::string("Plate") + std::to_string(i), {680, 760}, {x, -10}, 70);
-        AddTappable(world, panel, right ? "None" : others + std::to_string(i), {560, 560}, {x, -10},
-                    right ? without : with);
+        scene->shuffled.emplace_back(&AddTappable(world, panel, right ? "None" : others + std::to_string(i),
+                                                  {560, 560}, {x, -10}, right ? without : with)
+                                          ->gameObject());
     }
 }
 
@@ -187,11 +195,11 @@ void BuildPlayButtonPanels(const PanelShelf& shelf) {
     const auto add = [&](QPattern pattern) {
         UI_PlayButton* panel = AddPlayButtonPanel(world, shelf.container, pattern);
         shelf.Add(pattern, panel);
-        return &panel->gameObject();
+        return panel;
     };
     BuildPlayButtonScene(world, add(QPattern::PlayButton), shelf.pictures);
-    BuildHifiScene(world, add(QPattern::Hifi));
-    BuildLadyHandsScene(world, add(QPattern::LadyHands));
+    BuildHifiScene(world, &add(QPattern::Hifi)->gameObject());
+    BuildLadyHandsScene(world, &add(QPattern::LadyHands)->gameObject());
     BuildOddOneScene(world, add(QPattern::KeysLocks), "Lock", sprites.Find("Trick_LockWithKey"),
                      shelf.pictures.GetSpriteFromID(SpriteID::Lock));
     BuildOddOneScene(world, add(QPattern::KnockTheDoor), "House", sprites.Find("Trick_HouseSomeone"),

@@ -13,6 +13,7 @@
 //     KeysLocks     Lock{0,2} (keys in them), None (the lock with no key)
 //     KnockTheDoor  House{0,2} (someone at the window), None (nobody home)
 //     OpenCloseDoor Door{0,2} (locked), None (the door with no lock)
+//     (the three pictures of the last three, and the player's keys, trade places at every showing)
 //   UI_Umbrellas/Answer{0..3}, UI_Umbrellas/Ball          (Umbrellas: the ball the right one keeps dry)
 //   UI_Umbrellas_Different/Answer{0..3}                   (Different_Umbrellas)
 //   UI_SpotMistake/Beach/{Sun,Palm,Parasol,Snowman}, UI_SpotMistake/Answer{0..3}
