@@ -20,6 +20,8 @@ using Engine::World;
 namespace {
 
 constexpr Color kSky = Color::FromBytes(214, 238, 255);
+// Rows of plates sit a little above the middle, clear of the score in the bottom corner.
+constexpr float kRowY = 20;
 
 // A plate with one picture answer on it and its label underneath; the plate stays when the answer hides,
 // so the player sees where something will appear.
@@ -35,20 +37,20 @@ std::vector<Ref<AnswerButtonHolder>> AddSlotRow(World& world, GameObject* parent
     std::vector<Ref<AnswerButtonHolder>> buttons;
     for (int i = 0; i < count; ++i) {
         const float x = spacing * (static_cast<float>(i) - static_cast<float>(count - 1) / 2);
-        buttons.emplace_back(AddSlot(world, parent, i, plateSize, {x, -10}, answerSide));
+        buttons.emplace_back(AddSlot(world, parent, i, plateSize, {x, kRowY}, answerSide));
     }
     return buttons;
 }
 
 UI_IfElse* BuildIfElse(World& world, GameObject* container) {
     auto* panel = AddPanel<UI_IfElse>(world, container, "UI_IfElse");
-    panel->mButtonHolder = AddSlotRow(world, &panel->gameObject(), 3, {680, 820}, 780, 480);
+    panel->mButtonHolder = AddSlotRow(world, &panel->gameObject(), 3, {680, 740}, 780, 460);
     return panel;
 }
 
 UI_Giraffe* BuildGiraffe(World& world, GameObject* container) {
     auto* panel = AddPanel<UI_Giraffe>(world, container, "UI_Giraffe");
-    panel->mButtonHolder = AddSlotRow(world, &panel->gameObject(), 2, {860, 860}, 1040, 560);
+    panel->mButtonHolder = AddSlotRow(world, &panel->gameObject(), 2, {860, 780}, 1040, 520);
     return panel;
 }
 
@@ -62,7 +64,7 @@ UI_ObjectsInPrevious* BuildObjectsInPrevious(World& world, GameObject* container
     }
     panel->QimageParent = pictures;
     auto* answers = Child(world, &panel->gameObject(), "Answers", {2560, 1100}, {0, 0});
-    panel->mButtonHolder = AddSlotRow(world, answers, 2, {760, 800}, 960, 480);
+    panel->mButtonHolder = AddSlotRow(world, answers, 2, {760, 760}, 960, 460);
     answers->SetActive(false);
     panel->AnswerParent = answers;
     return panel;
