@@ -39,6 +39,17 @@ constexpr SetterFor kSetters[] = {
     {QPattern::TrueFalse, false},          {QPattern::MemorizeOrder, false},
     {QPattern::MemorizeOrderHard, false},  {QPattern::PictureAnd4Answers, true},
     {QPattern::TextAnd4Answers, true},
+    // The timed and trick families: their panels draw their own scenes.
+    {QPattern::IfElse, false},             {QPattern::Giraffe, false},
+    {QPattern::ObjectInPrevious, false},   {QPattern::NextFiveBalloons, false},
+    {QPattern::NextThreeBalloons, false},  {QPattern::TouchExceptYellowBall, false},
+    {QPattern::ThirdBalloon, false},       {QPattern::SmallestBlueBall, false},
+    {QPattern::TouchBallsWrongCount, false}, {QPattern::EyeZonko, false},
+    {QPattern::PlayButton, false},         {QPattern::Hifi, false},
+    {QPattern::KeysLocks, false},          {QPattern::KnockTheDoor, false},
+    {QPattern::LadyHands, false},          {QPattern::OpenCloseDoor, false},
+    {QPattern::Umbrellas, false},          {QPattern::Different_Umbrellas, false},
+    {QPattern::SpotMistake, false},        {QPattern::Default, false},
 };
 
 template <typename Manager>

@@ -153,10 +153,17 @@ void CheckXYZSeconds(const BaseQuestion& q, Problems& out) {
 
 void CheckGiraffe(const BaseQuestion& q, Problems& out) {
     const auto& seconds = q.QuestionData_Int;
+    if (!seconds.empty() && seconds[0] < 0)
+        Add(out, "QuestionData_Int[0]", "the clock counts from 0; the first object's second cannot be negative");
     if (seconds.size() >= 2 && seconds[1] < seconds[0])
         Add(out, "QuestionData_Int[1]",
             fmt::format("the second object (second {}) cannot appear before the first (second {})", seconds[1],
                         seconds[0]));
+    // The window opens at second data2 + 1; the player needs at least that second to tap in it.
+    if (seconds.size() >= 2 && q.HasTimerValue && RoundedSeconds(q.TimeForQuestion) < seconds[1] + 2)
+        Add(out, "TimeForQuestion",
+            fmt::format("the question times out before its answer window (from second {}) has a whole second",
+                        seconds[1] + 1));
 }
 
 // The clock's first tick is second 1; a balloon listed at an earlier second never appears.
@@ -166,6 +173,67 @@ void CheckAppearanceSeconds(const BaseQuestion& q, Problems& out) {
             Add(out, fmt::format("QuestionData_Int[{}]", i),
                 fmt::format("a balloon appears at a clock second from 1 up; at {} it never appears",
                             q.QuestionData_Int[i]));
+}
+
+// Balloons tapped as steps in order are tapped as they come: no step's balloon may appear after the
+// next step's. `count` is how many balloons the question names (the next five, the next three).
+void CheckBalloonsInOrder(const BaseQuestion& q, int32_t count, Problems& out) {
+    CheckAppearanceSeconds(q, out);
+    if (!q.HasSequenceAnswer || q.CountSequenceIgnoreValue || q.QuestionData_Int.size() != q.Options.size()) return;
+    if (q.GetMaximumSequence() != count)
+        Add(out, "Options", fmt::format("{} is {} steps, one per balloon; found {}", ToString(q.Pattern), count,
+                                        q.GetMaximumSequence()));
+    int32_t previous = 0;
+    for (int32_t k = 1; k <= q.GetMaximumSequence(); ++k) {
+        for (size_t i = 0; i < q.Options.size(); ++i) {
+            const auto& steps = q.Options[i].SequenceInfo;
+            if (!steps || std::none_of(steps->begin(), steps->end(),
+                                       [k](const SequenceOfClick& step) { return step.SequenceNumber == k; }))
+                continue;
+            if (q.QuestionData_Int[i] < previous)
+                Add(out, fmt::format("QuestionData_Int[{}]", i),
+                    fmt::format("step {}'s balloon appears at second {}, before step {}'s (second {})", k,
+                                q.QuestionData_Int[i], k - 1, previous));
+            previous = std::max(previous, q.QuestionData_Int[i]);
+            break;
+        }
+    }
+}
+
+void CheckNextFiveBalloons(const BaseQuestion& q, Problems& out) { CheckBalloonsInOrder(q, 5, out); }
+void CheckNextThreeBalloons(const BaseQuestion& q, Problems& out) { CheckBalloonsInOrder(q, 3, out); }
+
+// The counter counts the green ball's taps, so the green ball is the one to tap.
+void CheckWrongCount(const BaseQuestion& q, Problems& out) {
+    for (size_t i = 0; i < q.Options.size(); ++i) {
+        const auto& steps = q.Options[i].SequenceInfo;
+        if (steps && !steps->empty() && q.Options[i].ID != AnswerID::Ball_Green)
+            Add(out, OptionPath(i) + ".ID", "the counter counts the green ball: the ball with the step has ID Ball_Green");
+    }
+}
+
+// The memorise balls trade places on the first tap of one ball, known by its ID.
+void CheckMemorizeBall(const BaseQuestion& q, AnswerID ball, Problems& out) {
+    if (std::none_of(q.Options.begin(), q.Options.end(), [ball](const AnswerSpriteHolder& o) { return o.ID == ball; }))
+        Add(out, "Options", fmt::format("{} moves the balls on the first tap of the {} ball; no option has that ID",
+                                        ToString(q.Pattern), ToString(ball)));
+}
+void CheckMemorizeOrder(const BaseQuestion& q, Problems& out) { CheckMemorizeBall(q, AnswerID::Ball_Blue, out); }
+void CheckMemorizeOrderHard(const BaseQuestion& q, Problems& out) { CheckMemorizeBall(q, AnswerID::Ball_Red, out); }
+
+// The scene's object named as the answer is tapped; options would never be shown.
+void CheckNamedObjectScene(const BaseQuestion& q, Problems& out) {
+    if (!q.Options.empty())
+        Add(out, "Options",
+            fmt::format("{} is answered by tapping an object of its scene; its options would never be shown",
+                        ToString(q.Pattern)));
+}
+
+// Waiting through the scare (7 + 4 + 3 s) is the answer; a shorter time limit fails the player first.
+void CheckScare(const BaseQuestion& q, Problems& out) {
+    CheckNamedObjectScene(q, out);
+    if (q.HasTimerValue && RoundedSeconds(q.TimeForQuestion) < 15)
+        Add(out, "TimeForQuestion", "the scare is over after 14 seconds; a time limit needs at least 15");
 }
 
 // ---- the table -----------------------------------------------------------------------------------------
@@ -281,33 +349,37 @@ constexpr PatternNeeds kNeeds[] = {
      .mustSet = HasBoolValue,
      .extra = CheckGiraffe},
     // The play-button panel judges the scene object tapped, by name; the record only brings its texts.
-    {.pattern = QPattern::Hifi},
-    {.pattern = QPattern::KeysLocks},
-    {.pattern = QPattern::KnockTheDoor},
-    {.pattern = QPattern::LadyHands},
+    {.pattern = QPattern::Hifi, .extra = CheckNamedObjectScene},
+    {.pattern = QPattern::KeysLocks, .extra = CheckNamedObjectScene},
+    {.pattern = QPattern::KnockTheDoor, .extra = CheckNamedObjectScene},
+    {.pattern = QPattern::LadyHands, .extra = CheckNamedObjectScene},
+    // Three balls: the swap moves ball 2.
     {.pattern = QPattern::MemorizeOrder,
-     .options = AtLeast(3),
+     .options = Exactly(3),
      .correct = CorrectOptions::AtLeastOne,
-     .mustSet = HasSequenceAnswer},
+     .mustSet = HasSequenceAnswer,
+     .extra = CheckMemorizeOrder},
     {.pattern = QPattern::MemorizeOrderHard,
-     .options = AtLeast(3),
+     .options = Exactly(3),
      .correct = CorrectOptions::AtLeastOne,
-     .mustSet = HasSequenceAnswer},
+     .mustSet = HasSequenceAnswer,
+     .extra = CheckMemorizeOrderHard},
+    // The balloon panel has six balloons, the bursting-balloon panel five slots.
     {.pattern = QPattern::NextFiveBalloons,
-     .options = AtLeast(1),
+     .options = {1, 6},
      .correct = CorrectOptions::AtLeastOne,
      .intsMeaning = "each balloon's clock second of appearance",
      .perOption = PerOption::Ints,
-     .extra = CheckAppearanceSeconds},
+     .extra = CheckNextFiveBalloons},
     {.pattern = QPattern::NextThreeBalloons,
-     .options = AtLeast(1),
+     .options = {1, 6},
      .correct = CorrectOptions::AtLeastOne,
      .intsMeaning = "each balloon's clock second of appearance",
      .perOption = PerOption::Ints,
-     .extra = CheckAppearanceSeconds},
-    {.pattern = QPattern::OpenCloseDoor},
+     .extra = CheckNextThreeBalloons},
+    {.pattern = QPattern::OpenCloseDoor, .extra = CheckNamedObjectScene},
     {.pattern = QPattern::ThirdBalloon,
-     .options = AtLeast(1),
+     .options = {1, 5},
      .correct = CorrectOptions::AtLeastOne,
      .intsMeaning = "each balloon's clock second of appearance",
      .perOption = PerOption::Ints,
@@ -317,22 +389,33 @@ constexpr PatternNeeds kNeeds[] = {
      .options = Exactly(4),
      .correct = CorrectOptions::AtLeastOne,
      .mustSet = HasSequenceAnswer,
-     .mustClear = IgnoreClickCount},
+     .mustClear = IgnoreClickCount,
+     .extra = CheckWrongCount},
     {.pattern = QPattern::TouchExceptYellowBall,
-     .options = AtLeast(1),
+     .options = {1, 6},
      .correct = CorrectOptions::AtLeastOne,
      .intsMeaning = "each ball's clock second of appearance",
      .perOption = PerOption::Ints,
      .extra = CheckAppearanceSeconds},
-    {.pattern = QPattern::Umbrellas, .options = AtLeast(1), .correct = CorrectOptions::AtLeastOne},
-    {.pattern = QPattern::PlayButton},
-    {.pattern = QPattern::Different_Umbrellas, .options = AtLeast(1), .correct = CorrectOptions::AtLeastOne},
-    {.pattern = QPattern::SmallestBlueBall},
-    {.pattern = QPattern::SpotMistake, .options = AtLeast(1), .correct = CorrectOptions::AtLeastOne},
-    {.pattern = QPattern::EyeZonko},
+    // Four answer places on each umbrella scene.
+    {.pattern = QPattern::Umbrellas, .options = {1, 4}, .correct = CorrectOptions::AtLeastOne},
+    {.pattern = QPattern::PlayButton, .extra = CheckNamedObjectScene},
+    {.pattern = QPattern::Different_Umbrellas, .options = {1, 4}, .correct = CorrectOptions::AtLeastOne},
+    {.pattern = QPattern::SmallestBlueBall,
+     .options = {1, 5},
+     .correct = CorrectOptions::ExactlyOne,
+     .intsMeaning = "each ball's clock second of appearance",
+     .perOption = PerOption::Ints,
+     .extra = CheckAppearanceSeconds},
+    {.pattern = QPattern::SpotMistake, .options = {1, 4}, .correct = CorrectOptions::AtLeastOne},
+    {.pattern = QPattern::EyeZonko, .extra = CheckScare},
     // The bounce panel makes the monkey's button correct only while it is in the air.
     {.pattern = QPattern::BouncingMonkey},
-    {.pattern = QPattern::Default},
+    // Four plain cards.
+    {.pattern = QPattern::Default,
+     .options = {1, 4},
+     .correct = CorrectOptions::ExactlyOne,
+     .visibleOptions = true},
 };
 #pragma GCC diagnostic pop
 

@@ -81,6 +81,12 @@ void UI_Base::InstallButtons(std::span<const Engine::Ref<AnswerButtonHolder>> bu
     }
 }
 
+void UI_Base::HoldInputBack() {
+    if (_inputRoutine) StopCoroutine(_inputRoutine);
+    _inputRoutine = 0;
+    if (auto* session = GameManager::Existing()) session->ResetInput();
+}
+
 Engine::Routine UI_Base::EnableInputAfterDelay() {
     if (_nextPanel) {
         co_await Engine::NextFrame();

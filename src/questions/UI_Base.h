@@ -76,6 +76,9 @@ protected:
     // without a description is emptied and hidden. A count that differs is logged as a data problem.
     void InstallButtons(std::span<const Engine::Ref<AnswerButtonHolder>> buttons, const QuestionUIInfo& info,
                         bool force) const;
+    // For a panel that opens input itself once its objects have appeared: stops the base part's input
+    // routine and switches input off until the panel calls SetInput.
+    void HoldInputBack();
 
 private:
     // Waits the current question's DelayTimeAfterQuestionShow in game time, then opens input.

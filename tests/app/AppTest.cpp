@@ -217,15 +217,17 @@ TEST(App, TheWindowGoesOnWhereAScriptLeftTheGame) {
 
 
 // The perfect player takes the whole test: every question answered right, every level cleared and claimed,
-// the achievements on the way claimed, the passed certificate at the end.
+// the achievements on the way claimed, the passed certificate at the end; content-patterns holds one
+// question of every pattern.
 TEST(App, TheAutoplayerPassesTheWholeTest) {
     struct Content {
         std::string dir;
         int questions;
         int levels;  // cleared on the way; the last level ends with the certificate instead
     };
-    for (const Content& content : {Content{ZONKO_SOURCE_DIR "/data", 21, 2},
-                                   Content{ZONKO_FIXTURES_DIR "/content", 250, 24}}) {
+    for (const Content& content : {Content{ZONKO_SOURCE_DIR "/data", 65, 6},
+                                   Content{ZONKO_FIXTURES_DIR "/content", 250, 24},
+                                   Content{ZONKO_FIXTURES_DIR "/content-patterns", 27, 2}}) {
         SCOPED_TRACE(content.dir);
         TempFolder data;
         const RunResult run = RunZonko({"--autoplay", "--content-dir", content.dir, "--data-dir", data.path().string()});

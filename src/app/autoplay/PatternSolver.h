@@ -33,7 +33,8 @@ struct QuestionOnScreen {
 class PatternSolver {
 public:
     virtual ~PatternSolver() = default;
-    // One look at the question; true when it tapped something.
+    // One look at the question; true when it answered something (a tap, or the end of a wait that is the
+    // answer).
     virtual bool Look(const QuestionOnScreen& question) = 0;
 };
 

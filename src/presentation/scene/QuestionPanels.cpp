@@ -8,6 +8,8 @@
 #include "platform/ui/Text.h"
 #include "presentation/scene/panels/PanelParts.h"
 #include "presentation/scene/panels/QuizPanels.h"
+#include "presentation/scene/panels/TimedPanels.h"
+#include "presentation/scene/panels/TrickPanels.h"
 
 namespace Tavrix::Game::Scene {
 
@@ -61,6 +63,8 @@ QuestionPanelsBuilt BuildQuestionPanels(World& world, GameObject* parent,
 
     const Panels::PanelShelf shelf{world, object, pictures, built.registry};
     Panels::BuildQuizPanels(shelf);
+    Panels::BuildTimedPanels(shelf);
+    Panels::BuildTrickPanels(shelf);
     return built;
 }
 

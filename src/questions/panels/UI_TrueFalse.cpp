@@ -2,6 +2,7 @@
 
 #include "gameflow/GameManager.h"
 #include "platform/tween/RectTransformTweens.h"
+#include "platform/tween/TweenSystem.h"
 #include "presentation/UIManager.h"
 
 using Tavrix::Game::GameManager;
@@ -41,6 +42,13 @@ void UI_TrueFalse::SetUI(const QuestionUIInfo& info) {
 void UI_TrueFalse::Reset() {
     ClearSecondaryQuestionFlag();
     CancelInvoke(kFlipMonkey);
+    // Swapped balls go back to their places, so the next showing starts from the row in option order.
+    for (size_t i = 0; i < Balls.size() && i < BtnPositions.size(); ++i) {
+        if (auto* ball = Balls[i].get()) {
+            Engine::Tweens::Kill(*ball);
+            ball->rectTransform().anchoredPosition = BtnPositions[i];
+        }
+    }
     isUISet = false;
 }
 

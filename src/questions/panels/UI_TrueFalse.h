@@ -34,7 +34,7 @@ public:
     // Base part; on the first call of a showing: the pattern's mode, the monkey, the buttons (and the
     // balls' start positions), then the monkey's turning.
     void SetUI(const QuestionUIInfo& info) override;
-    // Clears the secondary-question flag and stops the monkey's turning.
+    // Clears the secondary-question flag, stops the monkey's turning and puts swapped balls back.
     void Reset() override;
     // The monkey, if any, turns round (its x scale changes sign).
     void FlipMonkey();

@@ -209,6 +209,62 @@ const RuleCase kPatternRules[] = {
      [](BaseQuestion& q) { q.IgnoreClickCount = true; }, "IgnoreClickCount", "must be clear for TouchBallsWrongCount"},
     {"a homophone is a pair", QPattern::Homophone, [](BaseQuestion& q) { q.Options.push_back(q.Options[0]); },
      "Options", "Homophone needs exactly 2 options, found 3"},
+    // The timed and trick panels.
+    {"if/else shows three objects", QPattern::IfElse, [](BaseQuestion& q) { q.Options.pop_back(); }, "Options",
+     "IfElse needs exactly 3 options, found 2"},
+    {"the giraffe's two seconds", QPattern::Giraffe, [](BaseQuestion& q) { q.QuestionData_Int = {3}; },
+     "QuestionData_Int", "Giraffe needs at least 2 entries"},
+    {"the giraffe's window before the time limit", QPattern::Giraffe,
+     [](BaseQuestion& q) {
+         q.HasTimerValue = true;
+         q.TimeForQuestion = 6;
+     },
+     "TimeForQuestion", "times out before its answer window (from second 6)"},
+    {"a second per balloon of the next five", QPattern::NextFiveBalloons,
+     [](BaseQuestion& q) { q.QuestionData_Int.pop_back(); }, "QuestionData_Int", "one entry per option (5"},
+    {"the next three balloons are tapped as they come", QPattern::NextThreeBalloons,
+     [](BaseQuestion& q) {
+         q.HasSequenceAnswer = q.IgnoreClickCount = q.IgnoreClickTime = true;
+         for (int32_t i = 0; i < 3; ++i) q.Options[static_cast<size_t>(i)].SequenceInfo = {{{i + 1, 0, 0}}};
+         for (auto& option : q.Options) option.IsCorrect = true;
+         q.QuestionData_Int = {2, 1, 3};
+     },
+     "QuestionData_Int[1]", "step 2's balloon appears at second 1, before step 1's (second 2)"},
+    {"the next five balloons are five steps", QPattern::NextFiveBalloons,
+     [](BaseQuestion& q) {
+         q.HasSequenceAnswer = q.IgnoreClickCount = q.IgnoreClickTime = true;
+         for (size_t i = 0; i < q.Options.size(); ++i)
+             q.Options[i].SequenceInfo = std::vector<SequenceOfClick>{};
+         q.Options[0].SequenceInfo = {{{1, 0, 0}}};
+         q.Options[0].IsCorrect = true;
+     },
+     "Options", "NextFiveBalloons is 5 steps, one per balloon; found 1"},
+    {"five slots for the third balloon", QPattern::ThirdBalloon,
+     [](BaseQuestion& q) {
+         q.Options.push_back(q.Options[0]);
+         q.Options.push_back(q.Options[0]);
+         q.QuestionData_Int = {1, 1, 2, 3, 4, 5};
+     },
+     "Options", "ThirdBalloon needs 1 to 5 options, found 6"},
+    {"a second per ball", QPattern::SmallestBlueBall, [](BaseQuestion& q) { q.QuestionData_Int.push_back(4); },
+     "QuestionData_Int", "one entry per option (3"},
+    {"a scene answered by its object has no options", QPattern::Hifi,
+     [](BaseQuestion& q) { q.Options.push_back(AnswerSpriteHolder{}); }, "Options",
+     "Hifi is answered by tapping an object of its scene"},
+    {"the scare takes 14 seconds", QPattern::EyeZonko,
+     [](BaseQuestion& q) {
+         q.HasTimerValue = true;
+         q.TimeForQuestion = 10;
+     },
+     "TimeForQuestion", "a time limit needs at least 15"},
+    {"the counter counts the green ball", QPattern::TouchBallsWrongCount,
+     [](BaseQuestion& q) { q.Options[2].ID = AnswerID::Ball_Red; }, "Options[2].ID", "has ID Ball_Green"},
+    {"the memorise swap needs its blue ball", QPattern::MemorizeOrder,
+     [](BaseQuestion& q) { q.Options[1].ID = AnswerID::Ball_Yellow; }, "Options", "Ball_Blue ball"},
+    {"three memorise balls", QPattern::MemorizeOrderHard, [](BaseQuestion& q) { q.Options.push_back(q.Options[0]); },
+     "Options", "MemorizeOrderHard needs exactly 3 options, found 4"},
+    {"a plain question has one right card", QPattern::Default, [](BaseQuestion& q) { q.Options[0].IsCorrect = false; },
+     "Options", "exactly one option must be correct, found 0"},
 };
 
 void ExpectRule(const RuleCase& rule) {

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PanelFixture.h"
-#include "presentation/scene/QuestionPanels.h"
+#include "BuiltPanels.h"
 #include "questions/QuestionPanel.h"
 #include "questions/panels/UI_HomoPhone.h"
 #include "questions/panels/UI_PictureAndFourAnswers.h"
@@ -18,52 +17,7 @@
 namespace ZonkoTest {
 namespace {
 
-using Tavrix::Game::Scene::BuildQuestionPanels;
-using Tavrix::Game::Scene::RegisterQuestionPanels;
-
-class QuizPanels : public PanelFixture {
-protected:
-    QuizPanels() {
-        auto* screen = world.CreateGameObject("Gameplay");
-        screen->rectTransform().Stretch();
-        built = BuildQuestionPanels(world, screen, *pictures);
-        RegisterQuestionPanels(*ui, built);
-    }
-
-    // What the session does between two questions: panels reset, container shown again, buttons reset.
-    void NextQuestion() {
-        session->status(GameStatus::OutOfSession);
-        ui->OnGameOutOfSession();
-        session->ResetQuestionSpecificData();
-        session->status(GameStatus::InSession);
-        built.container->gameObject().SetActive(true);
-        session->ResetAnswerButtons();
-    }
-
-    template <typename Panel>
-    Panel* PanelOf(QPattern pattern) const {
-        for (const auto& entry : ui->QuestionUIPanels)
-            if (entry.Pattern == pattern) return dynamic_cast<Panel*>(entry.Panel.get());
-        return nullptr;
-    }
-
-    // Shows `pattern`'s panel with one option per text; the option `correct` is the right one.
-    void Show(QPattern pattern, std::vector<std::string> texts, size_t correct,
-              std::optional<BaseSpriteHolder> picture = {}) {
-        question.Pattern = pattern;
-        std::vector<ButtonProperties> buttons;
-        for (size_t i = 0; i < texts.size(); ++i) buttons.push_back(Option(texts[i], i == correct));
-        ui->SetUI(pattern, Info(std::move(buttons), std::move(picture)));
-    }
-
-    static std::vector<std::string> Labels(const std::vector<Engine::Ref<AnswerButtonHolder>>& buttons) {
-        std::vector<std::string> labels;
-        for (const auto& button : buttons) labels.push_back(button->buttonText()->text);
-        return labels;
-    }
-
-    Tavrix::Game::Scene::QuestionPanelsBuilt built;
-};
+using QuizPanels = BuiltPanels;
 
 TEST_F(QuizPanels, SetUIShowsOnlyThePanelOfThePatternAndHandsItTheInput) {
     Show(QPattern::QuestionAnd4Answers, {"A", "B", "C", "D"}, 0);
@@ -73,7 +27,7 @@ TEST_F(QuizPanels, SetUIShowsOnlyThePanelOfThePatternAndHandsItTheInput) {
         EXPECT_EQ(entry.Panel->gameObject().activeSelf(), entry.Panel.get() == quiz) << entry.PatternString;
     EXPECT_TRUE(quiz->_isUISetCalled);
 
-    Show(QPattern::Giraffe, {"A"}, 0);
+    Show(static_cast<QPattern>(-1), {"A"}, 0);
     EXPECT_FALSE(ui->_currentQuestionPanel) << "a pattern without a panel shows none";
     for (const auto& entry : ui->QuestionUIPanels) EXPECT_FALSE(entry.Panel->gameObject().activeSelf());
 }

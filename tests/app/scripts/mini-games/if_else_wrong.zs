@@ -1,0 +1,11 @@
+# If/else: the wrong object, tapped once all three are there, is wrong.
+# args: --game --content-dir tests/fixtures/content-patterns
+set player.currentQuestion 5
+wait 2.1
+button Regular
+wait 1.8
+answer wrong
+wait 2.5
+expect screen QuestionFailed
+expect player.TotalLives 9
+expect player.lastFailedQuestion 5

@@ -1,0 +1,11 @@
+# Plain options: the snowman on the beach is right.
+# args: --game --content-dir tests/fixtures/content-patterns
+set player.currentQuestion 25
+wait 2.1
+button Regular
+wait 1
+answer correct
+wait 2.5
+expect player.currentQuestion 26
+expect player.TotalLives 10
+expect screen GamePlay
