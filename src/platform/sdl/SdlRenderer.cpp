@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -105,10 +106,31 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
     SDL_RenderClear(_renderer);
     if (_letterbox.scale <= 0) return;
+    DrawRegion(list, _letterbox.viewport());
+}
 
-    const PixelRect view = _letterbox.viewport();
-    const SDL_Rect clip{view.x, view.y, view.width, view.height};
+void SdlRenderer::RenderChanges(const DrawList& previous, const DrawList& list) {
+    if (!(letterbox() == _letterbox) || previous.commands.size() != list.commands.size() ||
+        !(previous.background == list.background)) {
+        Render(list);
+        return;
+    }
+    PixelRect changed;
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        if (previous.commands[i] == list.commands[i]) continue;
+        changed = changed.Union(PixelBounds(previous.commands[i])).Union(PixelBounds(list.commands[i]));
+    }
+    changed = changed.Intersection(_letterbox.viewport());
+    if (!changed.empty()) DrawRegion(list, changed);
+}
+
+void SdlRenderer::DrawRegion(const DrawList& list, const PixelRect& region) {
+    const SDL_Rect clip{region.x, region.y, region.width, region.height};
     SDL_RenderSetClipRect(_renderer, &clip);
+    const SDL_Color background = ToSdl(list.background.WithAlpha(1));
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(_renderer, &clip);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);  // plain meshes blend by this, not by a texture
     for (const DrawCommand& command : list.commands) {
         if (command.color.a <= 0) continue;
@@ -119,6 +141,25 @@ void SdlRenderer::Render(const DrawList& list) {
         }
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+PixelRect SdlRenderer::PixelBounds(const DrawCommand& command) {
+    Rect local = command.rect;
+    if (command.kind == DrawCommand::Kind::Text) {
+        const TextTexture* text = nullptr;
+        if (!PlaceText(command, text, local)) return {};
+    }
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    float left = kFar, top = kFar, right = -kFar, bottom = -kFar;
+    for (const Vector2 corner : {local.min(), local.max(), Vector2{local.x, local.y + local.height}, Vector2{local.x + local.width, local.y}}) {
+        const Vector2 pixel = _letterbox.CanvasToPixel(command.toCanvas.Apply(corner));
+        left = std::min(left, pixel.x), right = std::max(right, pixel.x);
+        top = std::min(top, pixel.y), bottom = std::max(bottom, pixel.y);
+    }
+    // Filtering and soft corners reach a little past the exact edge.
+    constexpr float kBleed = 2;
+    const int x = static_cast<int>(std::floor(left - kBleed)), y = static_cast<int>(std::floor(top - kBleed));
+    return {x, y, static_cast<int>(std::ceil(right + kBleed)) - x, static_cast<int>(std::ceil(bottom + kBleed)) - y};
 }
 
 float SdlRenderer::PixelsPerUnit(const DrawCommand& command) const {
@@ -155,18 +196,24 @@ void SdlRenderer::DrawSprite(const DrawCommand& command) {
              command, picture->texture.get(), picture->opaque);
 }
 
-void SdlRenderer::DrawText(const DrawCommand& command) {
+bool SdlRenderer::PlaceText(const DrawCommand& command, const TextTexture*& text, Rect& block) {
     const float pixelsPerUnit = PixelsPerUnit(command);
     const int pixelSize = static_cast<int>(std::lround(command.fontSize * pixelsPerUnit));
-    if (pixelSize < 1 || command.text.empty()) return;
+    if (pixelSize < 1 || command.text.empty()) return false;
     TextKey key{command.text, pixelSize, command.fontStyle,
                 command.wrap ? std::max(1, static_cast<int>(std::lround(command.rect.width * pixelsPerUnit))) : 0,
                 LineAlignOf(command.alignment)};
-    const TextTexture* text = _texts.Get(key);
-    if (!text) return;
-    const Vector2 size{text->width / pixelsPerUnit, text->height / pixelsPerUnit};
-    const Rect block = AlignBlock(command.rect, size, command.alignment);
-    DrawMesh(FilledQuadMesh(block, FillMethod::None, 1, 0, true), command, text->texture.get());
+    text = _texts.Get(key);
+    if (!text) return false;
+    block = AlignBlock(command.rect, {text->width / pixelsPerUnit, text->height / pixelsPerUnit}, command.alignment);
+    return true;
+}
+
+void SdlRenderer::DrawText(const DrawCommand& command) {
+    const TextTexture* text = nullptr;
+    Rect block;
+    if (PlaceText(command, text, block))
+        DrawMesh(FilledQuadMesh(block, FillMethod::None, 1, 0, true), command, text->texture.get());
 }
 
 void SdlRenderer::DrawMesh(const Mesh& mesh, const DrawCommand& command, SDL_Texture* texture, bool opaque) {

@@ -28,6 +28,14 @@ public:
     // Clears the whole output to the list's background and draws its commands in order, clipped to
     // the canvas. Does not present.
     void Render(const DrawList& list);
+    // Draws over `previous`, which the output still shows, only where `list` differs from it: the
+    // pixels under every changed command (where it was and where it is) are cleared and drawn again
+    // from the whole list. Needs an output that keeps its pixels after a present, as SDL's software
+    // renderer does. Lists of other lengths or backgrounds, or a resized output, are drawn whole.
+    // Does not present.
+    void RenderChanges(const DrawList& previous, const DrawList& list);
+    // Whether the output keeps its pixels from one present to the next (RenderChanges can be used).
+    bool keepsFrames() const { return _software; }
 
     // The canvas placement used by the last Render (or for the current output size before the first).
     Letterbox letterbox() const;
@@ -36,6 +44,12 @@ public:
     SpriteCache& sprites() { return _sprites; }
 
 private:
+    // Clears `region` (output pixels) to the list's background and draws the list clipped to it.
+    void DrawRegion(const DrawList& list, const PixelRect& region);
+    // The output pixels a command can touch.
+    PixelRect PixelBounds(const DrawCommand& command);
+    // Where a text command's string sits (local space) and its texture; false when nothing is drawn.
+    bool PlaceText(const DrawCommand& command, const TextTexture*& text, Rect& block);
     void DrawSolid(const DrawCommand& command);
     void DrawSprite(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
