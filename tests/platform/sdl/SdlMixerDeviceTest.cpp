@@ -17,12 +17,9 @@ using namespace Engine;
 namespace {
 
 AudioClip Tone(double seconds, int sampleRate = 22050) {
-    AudioClip clip;
-    clip.name = "tone";
-    clip.sampleRate = sampleRate;
-    clip.samples.resize(static_cast<size_t>(seconds * sampleRate));
-    for (size_t i = 0; i < clip.samples.size(); ++i) clip.samples[i] = 0.5f * std::sin(static_cast<float>(i) * 0.1f);
-    return clip;
+    std::vector<float> samples(static_cast<size_t>(seconds * sampleRate));
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.5f * std::sin(static_cast<float>(i) * 0.1f);
+    return AudioClip("tone", sampleRate, std::move(samples));
 }
 
 class MixerOnDummyDriver : public ::testing::Test {
