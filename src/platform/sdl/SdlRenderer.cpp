@@ -45,10 +45,14 @@ SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
             {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
 }
 
-// The triangles, each halved across its longest edge until it covers at most `maxArea` pixels.
-std::vector<std::array<SDL_Vertex, 3>> SplitTriangles(const std::vector<SDL_Vertex>& vertices,
-                                                      const std::vector<int>& indices, float maxArea) {
-    std::vector<std::array<SDL_Vertex, 3>> done, pending;
+using Triangle = std::array<SDL_Vertex, 3>;
+
+// The triangles into `done`, each halved across its longest edge until it covers at most `maxArea`
+// pixels; `pending` is scratch space. Both keep their storage for the next call.
+void SplitTriangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, float maxArea,
+                    std::vector<Triangle>& done, std::vector<Triangle>& pending) {
+    done.clear();
+    pending.clear();
     for (size_t i = 0; i + 2 < indices.size(); i += 3)
         pending.push_back({vertices[static_cast<size_t>(indices[i])], vertices[static_cast<size_t>(indices[i + 1])],
                            vertices[static_cast<size_t>(indices[i + 2])]});
@@ -65,7 +69,6 @@ std::vector<std::array<SDL_Vertex, 3>> SplitTriangles(const std::vector<SDL_Vert
         pending.push_back({a, m, c});
         pending.push_back({m, b, c});
     }
-    return done;
 }
 
 SurfacePtr MakeDisc(int radius) {
@@ -170,18 +173,18 @@ float SdlRenderer::PixelsPerUnit(const DrawCommand& command) const {
 void SdlRenderer::DrawSolid(const DrawCommand& command) {
     const Rect& rect = command.rect;
     if (command.fillMethod != FillMethod::None) {
-        DrawMesh(FilledQuadMesh(rect, command.fillMethod, command.fillAmount, command.fillOrigin,
-                                command.fillClockwise),
+        DrawMesh(_meshes.FilledQuad(rect, command.fillMethod, command.fillAmount, command.fillOrigin,
+                                    command.fillClockwise),
                  command, nullptr);
         return;
     }
     const float radius = std::clamp(command.cornerRadius, 0.0f, std::min(rect.width, rect.height) / 2);
     const float pixelRadius = radius * PixelsPerUnit(command);
     if (pixelRadius < kSmallestRoundedCorner) {
-        DrawMesh(FilledQuadMesh(rect, FillMethod::None, 1, 0, true), command, nullptr);
+        DrawMesh(_meshes.FilledQuad(rect, FillMethod::None, 1, 0, true), command, nullptr);
         return;
     }
-    const RoundedRect shape = RoundedRectMesh(rect, radius);
+    const RoundedRect& shape = _meshes.Rounded(rect, radius);
     DrawMesh(shape.body, command, nullptr);
     DrawMesh(shape.corners, command, CornerDisc(std::min(static_cast<int>(std::lround(pixelRadius)), kLargestDisc)));
 }
@@ -192,7 +195,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& command) {
     const Rect rect = command.preserveAspect
                           ? FitAspect(command.rect, static_cast<float>(picture->width) / picture->height)
                           : command.rect;
-    DrawMesh(FilledQuadMesh(rect, command.fillMethod, command.fillAmount, command.fillOrigin, command.fillClockwise),
+    DrawMesh(_meshes.FilledQuad(rect, command.fillMethod, command.fillAmount, command.fillOrigin, command.fillClockwise),
              command, picture->texture.get(), picture->opaque);
 }
 
@@ -213,7 +216,7 @@ void SdlRenderer::DrawText(const DrawCommand& command) {
     const TextTexture* text = nullptr;
     Rect block;
     if (PlaceText(command, text, block))
-        DrawMesh(FilledQuadMesh(block, FillMethod::None, 1, 0, true), command, text->texture.get());
+        DrawMesh(_meshes.FilledQuad(block, FillMethod::None, 1, 0, true), command, text->texture.get());
 }
 
 void SdlRenderer::DrawMesh(const Mesh& mesh, const DrawCommand& command, SDL_Texture* texture, bool opaque) {
@@ -228,8 +231,8 @@ void SdlRenderer::DrawMesh(const Mesh& mesh, const DrawCommand& command, SDL_Tex
     if (_software && texture) {
         // One call per small triangle: within one call the software renderer merges triangle pairs it
         // takes for rectangles, and cut-up triangles can fool it.
-        for (const auto& triangle : SplitTriangles(_vertices, mesh.indices, kSoftwareTriangleArea))
-            SDL_RenderGeometry(_renderer, texture, triangle.data(), 3, nullptr, 0);
+        SplitTriangles(_vertices, mesh.indices, kSoftwareTriangleArea, _triangles, _pendingTriangles);
+        for (const auto& triangle : _triangles) SDL_RenderGeometry(_renderer, texture, triangle.data(), 3, nullptr, 0);
         return;
     }
     SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), mesh.indices.data(),

@@ -4,6 +4,7 @@
 // come from the command's map and colour alone). On SDL's software renderer textured rectangles are
 // copied instead, which it does faster and more reliably.
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/Mesh.h"
+#include "platform/sdl/MeshCache.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SpriteCache.h"
@@ -42,6 +44,7 @@ public:
 
     TextCache& texts() { return _texts; }
     SpriteCache& sprites() { return _sprites; }
+    MeshCache& meshes() { return _meshes; }
 
 private:
     // Clears `region` (output pixels) to the list's background and draws the list clipped to it.
@@ -70,7 +73,10 @@ private:
     TextCache _texts;
     SpriteCache _sprites;
     LruCache<int, TexturePtr> _discs{64};
-    std::vector<SDL_Vertex> _vertices;  // reused between meshes
+    MeshCache _meshes;
+    // Reused from mesh to mesh: the vertices in pixels, and the software renderer's cut-up triangles.
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<std::array<SDL_Vertex, 3>> _triangles, _pendingTriangles;
 };
 
 }  // namespace Engine

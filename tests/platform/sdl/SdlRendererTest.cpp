@@ -371,6 +371,24 @@ TEST_F(SdlRendering, MeasuringAgreesWithTheRasteriser) {
     EXPECT_EQ(texts.Measure({"", 48, FontStyle::Bold, 0, LineAlign::Left}), Vector2{});
 }
 
+// Meshes live in the command's local space: a picture that moves, turns or fades keeps its mesh.
+TEST_F(SdlRendering, MeshesAreBuiltOnceWhileTheirShapeStaysTheSame) {
+    const auto frame = [](Vector2 at, float turn, float alpha, float ring) {
+        DrawCommand timer = Solid({1000, 1000, 200, 200}, kGreen);
+        timer.fillMethod = FillMethod::Radial360;
+        timer.fillAmount = ring;
+        return ListOf({Placed(Solid({}, Color{1, 0, 0, alpha}, 40), at, {400, 200}, turn),
+                       TextCommand("Score: 10", {100, 1200, 800, 150}, 72, TextAnchor::MiddleLeft), timer});
+    };
+    Render(frame({600, 500}, 0, 1, 0.5f));
+    const size_t built = drawer->meshes().built();
+    EXPECT_EQ(built, 3u) << "the rounded panel, the text's quad and the ring";
+    Render(frame({900, 650}, 30, 0.5f, 0.5f));
+    EXPECT_EQ(drawer->meshes().built(), built);
+    Render(frame({900, 650}, 30, 0.5f, 0.25f));
+    EXPECT_EQ(drawer->meshes().built(), built + 1) << "the ring's new fill is a new shape";
+}
+
 // Drawing only the changes over the last frame leaves the same pixels as drawing the new frame whole.
 TEST_F(SdlRendering, RedrawingOnlyTheChangesGivesTheWholeFrame) {
     const SpritePtr ball = PaintedSprite({64, 64}, [](PixelCanvas& canvas) { canvas.FillCircle({32, 32}, 30, kGreen); });

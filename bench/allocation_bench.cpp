@@ -1,0 +1,62 @@
+// Heap allocations of one frame of the main menu drawn by SDL's software renderer into a 1280 × 720
+// window (the world's frame, its draw list, drawing and presenting): every operator new of the program
+// is counted. Without a display the window is SDL's offscreen one.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "BenchGame.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlApp.h"
+#include "presentation/ScreenManager.h"
+
+namespace {
+
+std::atomic<size_t> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void BM_AllocationsOfADrawnMainMenuFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    auto window = Engine::SdlApp::Open({.width = 1280, .height = 720, .vsync = false, .software = true}, error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Bench::ScratchFolder folder;
+    Engine::World world;
+    if (!Bench::LoadTheGame(world, folder, state)) return;
+    Engine::HeadlessBackend(world).Wait(3.0);
+    if (Tavrix::Game::ScreenManager::Me()->currentScreen != Tavrix::Game::ScreensEnum::MainMenu) {
+        state.SkipWithError("the game was not on the main menu");
+        return;
+    }
+    window->RunOneFrame(world, kFrame);  // the glyphs and pictures are made once, outside the count
+    const size_t before = allocations.load();
+    for (auto _ : state) window->RunOneFrame(world, kFrame);
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    window->Release(world);
+    world.Quit();
+}
+BENCHMARK(BM_AllocationsOfADrawnMainMenuFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
