@@ -224,16 +224,14 @@ bool SdlApp::Run(World& world, const SdlRunOptions& options) {
         world.RunFrame(seconds);
         played += seconds;
 
+        app.ShowIfChanged(ui.drawList());
         if (options.screenshotAfterSeconds >= 0 && played >= options.screenshotAfterSeconds) {
-            app.Draw(ui.drawList());
             std::string error;
             screenshotSaved = SaveScreenshot(options.screenshotPath, error);
             if (!screenshotSaved) Warn("{}", error);
             world.Quit();
-            app.Show();
             break;
         }
-        app.ShowIfChanged(ui.drawList());
         const double wait = pacer.WaitAfterFrame(now / frequency, SDL_GetPerformanceCounter() / frequency);
         SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
@@ -267,8 +265,10 @@ void SdlApp::Present(const DrawList& list) {
 }
 
 bool SdlApp::SaveScreenshot(const std::string& path, std::string& error) {
-    // The back buffer is undefined after a present, so draw the shown frame again before reading it.
-    if (!_impl->drawnSincePresent) _impl->Draw(_impl->shown ? *_impl->shown : _impl->blank);
+    // A GPU's back buffer is undefined after a present, so the shown frame is drawn again before it is
+    // read; the software renderer's output still holds it, exactly as the player sees it.
+    if (!_impl->drawnSincePresent && (!_impl->shown || !_impl->drawer->keepsFrames()))
+        _impl->Draw(_impl->shown ? *_impl->shown : _impl->blank);
     int width = 0, height = 0;
     outputSize(width, height);
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
