@@ -1,15 +1,17 @@
 #pragma once
-// What the game benchmarks share: a save folder of their own and the game set up in a world.
+// What the game benchmarks share: a save folder of their own, the game set up in a world, and a window.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "platform/World.h"
+#include "platform/sdl/SdlApp.h"
 
 namespace Bench {
 
@@ -48,5 +50,18 @@ inline bool LoadTheGame(Engine::World& world, const ScratchFolder& folder, bench
     world.LoadSceneNow(Zonko::FirstScene(options));
     return true;
 }
+
+// A window opened with `settings` (on SDL's offscreen video driver where there is no display); nullptr,
+// and the benchmark skipped, when it cannot open.
+inline std::unique_ptr<Engine::SdlApp> OpenWindow(benchmark::State& state, const Engine::SdlAppSettings& settings) {
+    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    auto window = Engine::SdlApp::Open(settings, error);
+    if (!window) state.SkipWithError(error.c_str());
+    return window;
+}
+
+// 1280 × 720 drawn by SDL's software renderer without waiting for the display: what a frame costs.
+constexpr Engine::SdlAppSettings kSoftwareWindow{.width = 1280, .height = 720, .vsync = false, .software = true};
 
 }  // namespace Bench

@@ -3,6 +3,10 @@
 // is counted. Without a display the window is SDL's offscreen one.
 #include <benchmark/benchmark.h>
 
+// The counting operator new below hands out malloc's memory and delete gives it back to free; where
+// the compiler sees both inlined it takes them for a mismatched pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -32,13 +36,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_AllocationsOfADrawnMainMenuFrame(benchmark::State& state) {
-    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    auto window = Engine::SdlApp::Open({.width = 1280, .height = 720, .vsync = false, .software = true}, error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto window = Bench::OpenWindow(state, Bench::kSoftwareWindow);
+    if (!window) return;
     Bench::ScratchFolder folder;
     Engine::World world;
     if (!Bench::LoadTheGame(world, folder, state)) return;

@@ -3,9 +3,6 @@
 // Without a display the window is SDL's offscreen one.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <string>
-
 #include "BenchGame.h"
 #include "gameflow/ButtonScript.h"
 #include "platform/World.h"
@@ -41,13 +38,8 @@ void BM_HeadlessFrameOfGamePlay(benchmark::State& state) {
 BENCHMARK(BM_HeadlessFrameOfGamePlay)->Unit(benchmark::kMicrosecond);
 
 void BM_SoftwareRenderedFrameOfGamePlay(benchmark::State& state) {
-    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    auto window = Engine::SdlApp::Open({.width = 1280, .height = 720, .vsync = false, .software = true}, error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto window = Bench::OpenWindow(state, Bench::kSoftwareWindow);
+    if (!window) return;
     Bench::ScratchFolder folder;
     Engine::World world;
     if (!StartTheTest(world, folder, state)) return;

@@ -38,12 +38,8 @@ void IdleOnTheMainMenu(benchmark::State& state, bool still) {
         state.SkipWithError("needs a display: run it under xvfb-run");
         return;
     }
-    std::string error;
-    auto window = Engine::SdlApp::Open({}, error);  // as the game opens it
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto window = Bench::OpenWindow(state, {});  // as the game opens it
+    if (!window) return;
     Bench::ScratchFolder folder;
     Engine::World world;
     if (!Bench::LoadTheGame(world, folder, state)) return;
