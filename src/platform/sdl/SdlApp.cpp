@@ -49,7 +49,9 @@ struct SdlApp::Impl {
     // What Run last put on screen and at which size: a frame that would draw the same is not drawn.
     DrawList onScreen;
     int onScreenWidth = 0, onScreenHeight = 0;
-    bool exposed = true;  // the window system lost what the window showed (or nothing was shown yet)
+    // The window may not show `onScreen`: nothing was shown yet, the window system lost it, or another
+    // picture was drawn since.
+    bool onScreenStale = true;
 
     ~Impl() {
         drawer.reset();
@@ -139,7 +141,7 @@ void SdlApp::Impl::PollEvents(World& world) {
         if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                               event.window.event == SDL_WINDOWEVENT_SHOWN ||
                                               event.window.event == SDL_WINDOWEVENT_RESTORED))
-            exposed = true;
+            onScreenStale = true;
         input.Translate(event, mapping, world);
     }
 }
@@ -164,6 +166,7 @@ void SdlApp::Impl::Draw(const DrawList& list) {
     shown = &list;
     drawer->Render(list);
     drawnSincePresent = true;
+    onScreenStale = true;
 }
 
 void SdlApp::Impl::Show() {
@@ -174,7 +177,7 @@ void SdlApp::Impl::Show() {
 void SdlApp::Impl::ShowIfChanged(const DrawList& list) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer.get(), &width, &height);
-    const bool kept = !exposed && width == onScreenWidth && height == onScreenHeight;
+    const bool kept = !onScreenStale && width == onScreenWidth && height == onScreenHeight;
     if (kept && list == onScreen) return;
     if (kept && drawer->keepsFrames()) {
         shown = &list;
@@ -187,7 +190,7 @@ void SdlApp::Impl::ShowIfChanged(const DrawList& list) {
     onScreen = list;  // element by element: the strings keep their buffers from frame to frame
     onScreenWidth = width;
     onScreenHeight = height;
-    exposed = false;
+    onScreenStale = false;
 }
 
 SdlApp::SdlApp(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
