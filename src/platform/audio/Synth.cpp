@@ -228,7 +228,7 @@ Synth& Synth::Add(const Tone& tone, double at) {
     const size_t count = ToSamples(tone.length(), _sampleRate);
     Ensure(start + count);
     _nominal = std::max(_nominal, start + count);
-    if (count > 0) _parts.push_back({.start = start, .tone = tone});
+    if (count > 0) _parts.push_back({start, tone});
     return *this;
 }
 
@@ -266,15 +266,17 @@ Synth& Synth::Mix(const AudioClip& clip, double at, float gain) {
     const size_t start = ToSamples(at, _sampleRate);
     Ensure(start + count);
     _nominal = std::max(_nominal, start + count);
-    _parts.push_back({.start = start, .clip = clip, .gain = gain});
+    _parts.push_back({start, MixedClip{clip, gain}});
     return *this;
 }
 
 std::vector<float> Synth::MixParts(const std::vector<Part>& parts, size_t size, int sampleRate) {
     std::vector<float> mix(size, 0.0f);
     for (const Part& part : parts) {
-        if (part.clip.frames() > 0) MixClip(mix, part.clip, part.start, part.gain, sampleRate);
-        else MixTone(mix, part.tone, part.start, sampleRate);
+        if (const auto* mixed = std::get_if<MixedClip>(&part.sound))
+            MixClip(mix, mixed->clip, part.start, mixed->gain, sampleRate);
+        else
+            MixTone(mix, std::get<Tone>(part.sound), part.start, sampleRate);
     }
     return mix;
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -118,12 +119,14 @@ public:
     static std::vector<Note> ParseNotes(std::string_view text);
 
 private:
-    // One sound on the timeline: a tone, or (when `clip` has samples) a clip mixed in at `gain`.
+    struct MixedClip {
+        AudioClip clip;
+        float gain = 1;
+    };
+    // One sound on the timeline: a tone, or a clip mixed in.
     struct Part {
         size_t start = 0;  // samples into the timeline
-        Tone tone{};
-        AudioClip clip{};
-        float gain = 1;
+        std::variant<Tone, MixedClip> sound;
     };
     // Mixes the parts onto a timeline of `_size` samples.
     static std::vector<float> MixParts(const std::vector<Part>& parts, size_t size, int sampleRate);

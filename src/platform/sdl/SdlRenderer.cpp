@@ -154,7 +154,8 @@ PixelRect SdlRenderer::PixelBounds(const DrawCommand& command) {
     }
     constexpr float kFar = std::numeric_limits<float>::infinity();
     float left = kFar, top = kFar, right = -kFar, bottom = -kFar;
-    for (const Vector2 corner : {local.min(), local.max(), Vector2{local.x, local.y + local.height}, Vector2{local.x + local.width, local.y}}) {
+    const Vector2 low = local.min(), high = local.max();
+    for (const Vector2 corner : {low, high, Vector2{low.x, high.y}, Vector2{high.x, low.y}}) {
         const Vector2 pixel = _letterbox.CanvasToPixel(command.toCanvas.Apply(corner));
         left = std::min(left, pixel.x), right = std::max(right, pixel.x);
         top = std::min(top, pixel.y), bottom = std::max(bottom, pixel.y);
