@@ -1,5 +1,6 @@
-// Headless start-up, as every test script pays it: a fresh `zonko --headless` process from its launch
-// until the main menu is on screen (past the splash, on the fixed clock) and the script ends.
+// Headless start-up to the main menu (past the splash, on the fixed clock): a fresh `zonko --headless`
+// process from its launch until its script ends, as every test script pays it, and a fresh world in a
+// running process, as every test fixture pays it (the sound clips are shared by a process's worlds).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "BenchGame.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "presentation/ScreenManager.h"
 
 extern char** environ;
 
@@ -48,6 +51,21 @@ void BM_HeadlessStartUpToTheMainMenu(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HeadlessStartUpToTheMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HeadlessWorldToTheMainMenu(benchmark::State& state) {
+    for (auto _ : state) {
+        Bench::ScratchFolder folder;
+        Engine::World world;
+        if (!Bench::LoadTheGame(world, folder, state)) return;
+        Engine::HeadlessBackend(world).Wait(2.5);
+        if (Tavrix::Game::ScreenManager::Me()->currentScreen != Tavrix::Game::ScreensEnum::MainMenu) {
+            state.SkipWithError("the game was not on the main menu");
+            return;
+        }
+        world.Quit();
+    }
+}
+BENCHMARK(BM_HeadlessWorldToTheMainMenu)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
