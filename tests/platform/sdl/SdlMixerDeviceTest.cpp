@@ -75,6 +75,20 @@ TEST_F(MixerOnDummyDriver, MoreVoicesThanChannelsGrowTheMixer) {
     for (VoiceId voice : voices) EXPECT_TRUE(mixer->IsPlaying(voice));
 }
 
+TEST_F(MixerOnDummyDriver, AClipMadeOnDemandIsSynthesisedAndConvertedWhenPreparedNotAgainWhenPlayed) {
+    int made = 0;
+    const AudioClip late("late", 22050, 4410, [&made] {
+        ++made;
+        return std::vector<float>(4410, 0.25f);
+    });
+    mixer->Prepare(late);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(mixer->chunkCount(), 1u);
+    EXPECT_NE(mixer->Play(late, 1, false), 0u);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(mixer->chunkCount(), 1u);
+}
+
 TEST_F(MixerOnDummyDriver, AnEmptyClipPlaysNothing) {
     AudioClip empty;
     EXPECT_EQ(mixer->Play(empty, 1, false), 0u);
