@@ -11,7 +11,9 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "platform/World.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlApp.h"
+#include "presentation/ScreenManager.h"
 
 namespace Bench {
 
@@ -49,6 +51,15 @@ inline bool LoadTheGame(Engine::World& world, const ScratchFolder& folder, bench
     }
     world.LoadSceneNow(Zonko::FirstScene(options));
     return true;
+}
+
+// Plays the splash on the headless fixed clock; false, and the benchmark skipped, unless the main menu
+// shows at its end.
+inline bool PlayToTheMainMenu(Engine::World& world, benchmark::State& state) {
+    Engine::HeadlessBackend(world).Wait(2.5);
+    if (Tavrix::Game::ScreenManager::Me()->currentScreen == Tavrix::Game::ScreensEnum::MainMenu) return true;
+    state.SkipWithError("the game was not on the main menu");
+    return false;
 }
 
 // A window opened with `settings` (on SDL's offscreen video driver where there is no display); nullptr,

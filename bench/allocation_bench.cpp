@@ -10,12 +10,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
-#include <string>
 
 #include "BenchGame.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlApp.h"
-#include "presentation/ScreenManager.h"
 
 namespace {
 
@@ -41,11 +38,7 @@ void BM_AllocationsOfADrawnMainMenuFrame(benchmark::State& state) {
     Bench::ScratchFolder folder;
     Engine::World world;
     if (!Bench::LoadTheGame(world, folder, state)) return;
-    Engine::HeadlessBackend(world).Wait(3.0);
-    if (Tavrix::Game::ScreenManager::Me()->currentScreen != Tavrix::Game::ScreensEnum::MainMenu) {
-        state.SkipWithError("the game was not on the main menu");
-        return;
-    }
+    if (!Bench::PlayToTheMainMenu(world, state)) return;
     window->RunOneFrame(world, kFrame);  // the glyphs and pictures are made once, outside the count
     const size_t before = allocations.load();
     for (auto _ : state) window->RunOneFrame(world, kFrame);

@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "BenchGame.h"
-#include "platform/headless/HeadlessBackend.h"
-#include "presentation/ScreenManager.h"
 
 extern char** environ;
 
@@ -57,11 +55,7 @@ void BM_HeadlessWorldToTheMainMenu(benchmark::State& state) {
         Bench::ScratchFolder folder;
         Engine::World world;
         if (!Bench::LoadTheGame(world, folder, state)) return;
-        Engine::HeadlessBackend(world).Wait(2.5);
-        if (Tavrix::Game::ScreenManager::Me()->currentScreen != Tavrix::Game::ScreensEnum::MainMenu) {
-            state.SkipWithError("the game was not on the main menu");
-            return;
-        }
+        if (!Bench::PlayToTheMainMenu(world, state)) return;
         world.Quit();
     }
 }
