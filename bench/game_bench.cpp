@@ -3,13 +3,7 @@
 // Without a display the window is SDL's offscreen one.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "app/App.h"
-#include "app/CommandLine.h"
+#include "BenchGame.h"
 #include "gameflow/ButtonScript.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -20,38 +14,10 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The save folder of one benchmark run, removed at its end.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zonko-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) _path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
 // The game past its splash, the player in the test with the first question on screen.
-bool StartTheTest(Engine::World& world, const ScratchFolder& folder, benchmark::State& state) {
-    Zonko::AppOptions options;
-    options.dataDir = folder.path();
-    options.contentDir = ZONKO_DATA_DIR;
-    options.seed = 7;
-    std::string error;
-    if (!Zonko::SetUpWorld(world, options, error)) {
-        state.SkipWithError(error.c_str());
-        return false;
-    }
+bool StartTheTest(Engine::World& world, const Bench::ScratchFolder& folder, benchmark::State& state) {
+    if (!Bench::LoadTheGame(world, folder, state)) return false;
     Engine::HeadlessBackend backend(world);
-    world.LoadSceneNow(Zonko::FirstScene(options));
     backend.Wait(2.5);
     Tavrix::Game::ButtonScript::Me()->OnButtonClick(Tavrix::Game::ButtonID::Regular);
     backend.Wait(2.0);
@@ -63,7 +29,7 @@ bool StartTheTest(Engine::World& world, const ScratchFolder& folder, benchmark::
 }
 
 void BM_HeadlessFrameOfGamePlay(benchmark::State& state) {
-    ScratchFolder folder;
+    Bench::ScratchFolder folder;
     Engine::World world;
     if (!StartTheTest(world, folder, state)) return;
     for (auto _ : state) world.RunFrame(kFrame);
@@ -72,14 +38,9 @@ void BM_HeadlessFrameOfGamePlay(benchmark::State& state) {
 BENCHMARK(BM_HeadlessFrameOfGamePlay)->Unit(benchmark::kMicrosecond);
 
 void BM_SoftwareRenderedFrameOfGamePlay(benchmark::State& state) {
-    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    auto window = Engine::SdlApp::Open({.width = 1280, .height = 720, .vsync = false, .software = true}, error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    ScratchFolder folder;
+    auto window = Bench::OpenWindow(state, Bench::kSoftwareWindow);
+    if (!window) return;
+    Bench::ScratchFolder folder;
     Engine::World world;
     if (!StartTheTest(world, folder, state)) return;
     window->RunOneFrame(world, kFrame);  // the glyphs and pictures are made once, outside the timing

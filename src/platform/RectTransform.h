@@ -17,6 +17,7 @@ struct Affine2D {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    constexpr bool operator==(const Affine2D&) const = default;
     Affine2D operator*(const Affine2D& o) const;  // this after o
     // The inverse map; the identity when this map is singular (a zero scale hides, it cannot be hit).
     Affine2D Inverse(bool* invertible = nullptr) const;

@@ -16,6 +16,9 @@ public:
     virtual ~IAudioDevice() = default;
     // Starts `clip` (which outlives the voice) at volume 0..1; 0 when it cannot be played.
     virtual VoiceId Play(const AudioClip& clip, float volume, bool loop) = 0;
+    // Gets `clip` ready to play without delay: its samples made and converted. The silent device
+    // needs nothing, so on it a clip's samples are never made.
+    virtual void Prepare(const AudioClip& /*clip*/) {}
     // Ends a voice; a voice that has already ended (or 0) is ignored, so ids must not be reused soon.
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Ready-made recipes for the synthesiser: the everyday sounds of a cheerful quiz game. Each call builds a
-// fresh clip (a few milliseconds of work); make them once at start-up and share the result.
+// fresh clip, whose samples (a few milliseconds of synthesis) are made when first asked for; make each
+// once and share it.
 
 #include <span>
 #include <string_view>

@@ -104,6 +104,91 @@ bool ParseLength(std::string_view text, float& beats) {
     return true;
 }
 
+// Mixes `tone` into `mix` from sample `start` on; the mix is long enough.
+void MixTone(std::vector<float>& mix, const Tone& tone, size_t start, int sampleRate) {
+    const size_t count = ToSamples(tone.length(), sampleRate);
+    const double rate = sampleRate;
+    const float duty = std::clamp(tone.dutyCycle, 0.05f, 0.95f);
+    RandomSource noise(tone.seed);
+    float held = noise.value() * 2 - 1;
+    float filtered = 0;
+    double phase = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const double t = i / rate;
+        const double u = tone.duration > 0 ? std::min(1.0, t / tone.duration) : 1.0;
+        double frequency = SweepAt(tone.frequency, tone.endFrequency, u, tone.sweep);
+        if (tone.vibratoDepth != 0 && tone.vibratoRate > 0)
+            frequency *= std::pow(2.0, tone.vibratoDepth / 12.0 * std::sin(kTwoPi * tone.vibratoRate * t));
+
+        float sample = Oscillate(tone.wave, phase, duty, held);
+        phase += frequency / rate;
+        if (phase >= 1) {
+            phase -= std::floor(phase);
+            held = noise.value() * 2 - 1;
+        }
+        if (tone.lowPass > 0) {
+            const double cutoff = SweepAt(tone.lowPass, tone.lowPassEnd, u, SweepCurve::Exponential);
+            const float a = static_cast<float>(1.0 - std::exp(-kTwoPi * cutoff / rate));
+            filtered += a * (sample - filtered);
+            sample = filtered;
+        }
+        float gain = tone.volume * tone.envelope.Level(static_cast<float>(t), tone.duration);
+        if (tone.tremoloDepth > 0 && tone.tremoloRate > 0)
+            gain *= 1.0f - tone.tremoloDepth * static_cast<float>(0.5 - 0.5 * std::cos(kTwoPi * tone.tremoloRate * t));
+        mix[start + i] += sample * gain;
+    }
+}
+
+// Samples a clip at `clipRate` takes at `sampleRate`.
+size_t ResampledCount(size_t frames, int clipRate, int sampleRate) {
+    if (frames == 0 || clipRate <= 0) return 0;
+    const double step = static_cast<double>(clipRate) / sampleRate;
+    return static_cast<size_t>(std::floor((frames - 1) / step)) + 1;
+}
+
+// Mixes `clip` into `mix` at `gain` from sample `start` on, resampled linearly to `sampleRate`.
+void MixClip(std::vector<float>& mix, const AudioClip& clip, size_t start, float gain, int sampleRate) {
+    const std::vector<float>& samples = clip.samples();
+    const double step = static_cast<double>(clip.sampleRate) / sampleRate;
+    const size_t count = ResampledCount(samples.size(), clip.sampleRate, sampleRate);
+    for (size_t i = 0; i < count; ++i) {
+        const double source = i * step;
+        const size_t k = static_cast<size_t>(source);
+        const float frac = static_cast<float>(source - k);
+        const float a = samples[k];
+        const float b = k + 1 < samples.size() ? samples[k + 1] : a;
+        mix[start + i] += gain * (a + (b - a) * frac);
+    }
+}
+
+// The finished samples of a mixed timeline (see SynthFinish).
+std::vector<float> Finish(std::vector<float> mix, size_t nominal, const SynthFinish& finish, int sampleRate) {
+    std::vector<float> samples;
+    if (finish.loop && nominal > 0) {
+        samples.assign(mix.begin(), mix.begin() + static_cast<std::ptrdiff_t>(std::min(nominal, mix.size())));
+        samples.resize(nominal, 0.0f);
+        for (size_t i = nominal; i < mix.size(); ++i) samples[i % nominal] += mix[i];
+    } else {
+        samples = std::move(mix);
+    }
+
+    float loudest = 0;
+    for (float s : samples) loudest = std::max(loudest, std::fabs(s));
+    const float peak = std::clamp(finish.peak, 0.0f, 1.0f);
+    float gain = 1;
+    if (loudest > 0 && (finish.normalize || loudest > 1)) gain = (finish.normalize ? peak : 1.0f) / loudest;
+    for (float& s : samples) s = std::clamp(s * gain, -1.0f, 1.0f);
+
+    if (!finish.loop) {
+        const size_t n = samples.size();
+        const size_t in = std::min(n, ToSamples(finish.fadeIn, sampleRate));
+        const size_t out = std::min(n, ToSamples(finish.fadeOut, sampleRate));
+        for (size_t i = 0; i < in; ++i) samples[i] *= static_cast<float>(i) / in;
+        for (size_t i = 0; i < out; ++i) samples[n - 1 - i] *= static_cast<float>(i) / out;
+    }
+    return samples;
+}
+
 }  // namespace
 
 float Envelope::Level(float t, float gate) const {
@@ -132,10 +217,6 @@ Synth::Synth(int sampleRate) : _sampleRate(sampleRate > 0 ? sampleRate : 44100) 
 
 double Synth::length() const { return static_cast<double>(_nominal) / _sampleRate; }
 
-void Synth::Ensure(size_t samples) {
-    if (_mix.size() < samples) _mix.resize(samples, 0.0f);
-}
-
 Synth& Synth::Pad(double seconds) {
     _nominal = std::max(_nominal, ToSamples(seconds, _sampleRate));
     Ensure(_nominal);
@@ -147,37 +228,7 @@ Synth& Synth::Add(const Tone& tone, double at) {
     const size_t count = ToSamples(tone.length(), _sampleRate);
     Ensure(start + count);
     _nominal = std::max(_nominal, start + count);
-
-    const double rate = _sampleRate;
-    const float duty = std::clamp(tone.dutyCycle, 0.05f, 0.95f);
-    RandomSource noise(tone.seed);
-    float held = noise.value() * 2 - 1;
-    float filtered = 0;
-    double phase = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const double t = i / rate;
-        const double u = tone.duration > 0 ? std::min(1.0, t / tone.duration) : 1.0;
-        double frequency = SweepAt(tone.frequency, tone.endFrequency, u, tone.sweep);
-        if (tone.vibratoDepth != 0 && tone.vibratoRate > 0)
-            frequency *= std::pow(2.0, tone.vibratoDepth / 12.0 * std::sin(kTwoPi * tone.vibratoRate * t));
-
-        float sample = Oscillate(tone.wave, phase, duty, held);
-        phase += frequency / rate;
-        if (phase >= 1) {
-            phase -= std::floor(phase);
-            held = noise.value() * 2 - 1;
-        }
-        if (tone.lowPass > 0) {
-            const double cutoff = SweepAt(tone.lowPass, tone.lowPassEnd, u, SweepCurve::Exponential);
-            const float a = static_cast<float>(1.0 - std::exp(-kTwoPi * cutoff / rate));
-            filtered += a * (sample - filtered);
-            sample = filtered;
-        }
-        float gain = tone.volume * tone.envelope.Level(static_cast<float>(t), tone.duration);
-        if (tone.tremoloDepth > 0 && tone.tremoloRate > 0)
-            gain *= 1.0f - tone.tremoloDepth * static_cast<float>(0.5 - 0.5 * std::cos(kTwoPi * tone.tremoloRate * t));
-        _mix[start + i] += sample * gain;
-    }
+    if (count > 0) _parts.push_back({start, tone});
     return *this;
 }
 
@@ -210,50 +261,32 @@ Synth& Synth::Add(const Melody& melody, double at) {
 }
 
 Synth& Synth::Mix(const AudioClip& clip, double at, float gain) {
-    if (clip.samples.empty() || clip.sampleRate <= 0) return *this;
+    const size_t count = ResampledCount(clip.frames(), clip.sampleRate, _sampleRate);
+    if (count == 0) return *this;
     const size_t start = ToSamples(at, _sampleRate);
-    const double step = static_cast<double>(clip.sampleRate) / _sampleRate;
-    const size_t count = static_cast<size_t>(std::floor((clip.samples.size() - 1) / step)) + 1;
     Ensure(start + count);
     _nominal = std::max(_nominal, start + count);
-    for (size_t i = 0; i < count; ++i) {
-        const double source = i * step;
-        const size_t k = static_cast<size_t>(source);
-        const float frac = static_cast<float>(source - k);
-        const float a = clip.samples[k];
-        const float b = k + 1 < clip.samples.size() ? clip.samples[k + 1] : a;
-        _mix[start + i] += gain * (a + (b - a) * frac);
-    }
+    _parts.push_back({start, MixedClip{clip, gain}});
     return *this;
 }
 
+std::vector<float> Synth::MixParts(const std::vector<Part>& parts, size_t size, int sampleRate) {
+    std::vector<float> mix(size, 0.0f);
+    for (const Part& part : parts) {
+        if (const auto* mixed = std::get_if<MixedClip>(&part.sound))
+            MixClip(mix, mixed->clip, part.start, mixed->gain, sampleRate);
+        else
+            MixTone(mix, std::get<Tone>(part.sound), part.start, sampleRate);
+    }
+    return mix;
+}
+
 AudioClip Synth::Build(std::string name, const SynthFinish& finish) const {
-    AudioClip clip;
-    clip.name = std::move(name);
-    clip.sampleRate = _sampleRate;
-    if (finish.loop && _nominal > 0) {
-        clip.samples.assign(_mix.begin(), _mix.begin() + static_cast<std::ptrdiff_t>(std::min(_nominal, _mix.size())));
-        clip.samples.resize(_nominal, 0.0f);
-        for (size_t i = _nominal; i < _mix.size(); ++i) clip.samples[i % _nominal] += _mix[i];
-    } else {
-        clip.samples = _mix;
-    }
-
-    float loudest = 0;
-    for (float s : clip.samples) loudest = std::max(loudest, std::fabs(s));
-    const float peak = std::clamp(finish.peak, 0.0f, 1.0f);
-    float gain = 1;
-    if (loudest > 0 && (finish.normalize || loudest > 1)) gain = (finish.normalize ? peak : 1.0f) / loudest;
-    for (float& s : clip.samples) s = std::clamp(s * gain, -1.0f, 1.0f);
-
-    if (!finish.loop) {
-        const size_t n = clip.samples.size();
-        const size_t in = std::min(n, ToSamples(finish.fadeIn, _sampleRate));
-        const size_t out = std::min(n, ToSamples(finish.fadeOut, _sampleRate));
-        for (size_t i = 0; i < in; ++i) clip.samples[i] *= static_cast<float>(i) / in;
-        for (size_t i = 0; i < out; ++i) clip.samples[n - 1 - i] *= static_cast<float>(i) / out;
-    }
-    return clip;
+    const size_t frames = finish.loop && _nominal > 0 ? _nominal : _size;
+    return AudioClip(std::move(name), _sampleRate, frames,
+                     [parts = _parts, size = _size, nominal = _nominal, finish, rate = _sampleRate] {
+                         return Finish(MixParts(parts, size, rate), nominal, finish, rate);
+                     });
 }
 
 float Synth::MidiToFrequency(float midi) { return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f); }

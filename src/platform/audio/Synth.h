@@ -1,7 +1,8 @@
 #pragma once
-// The game's own small synthesiser. Every sound is built from a recipe at start-up: tones (an
-// oscillator shaped by an envelope, optionally swept, wobbled and filtered) mixed onto a timeline,
-// then finished into an AudioClip (normalised, faded at the ends so nothing clicks).
+// The game's own small synthesiser. Every sound is built from a recipe: tones (an oscillator shaped by
+// an envelope, optionally swept, wobbled and filtered) placed on a timeline, then finished into an
+// AudioClip (normalised, faded at the ends so nothing clicks). The timeline is a score: building a clip
+// costs next to nothing, and its samples are synthesised when a device first asks for them.
 //
 //   Engine::Synth synth;
 //   synth.Add({.wave = Waveform::Square, .frequency = 988, .duration = 0.06f});
@@ -10,9 +11,11 @@
 //
 // Deterministic: the same recipe always gives the same samples (noise comes from a seeded source).
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -96,14 +99,15 @@ public:
     // Makes the timeline at least `seconds` long (silence at the end, or a loop's exact length).
     Synth& Pad(double seconds);
 
-    // Mixes `tone` in, starting `at` seconds into the timeline.
+    // Places `tone` on the timeline, starting `at` seconds in.
     Synth& Add(const Tone& tone, double at = 0);
-    // Mixes every note of `melody`, the first starting `at` seconds in; the timeline covers its length.
+    // Places every note of `melody`, the first starting `at` seconds in; the timeline covers its length.
     Synth& Add(const Melody& melody, double at = 0);
-    // Mixes an existing clip (resampled if its rate differs) at `gain`, starting `at` seconds in.
+    // Places an existing clip (resampled if its rate differs) at `gain`, starting `at` seconds in.
     Synth& Mix(const AudioClip& clip, double at = 0, float gain = 1);
 
-    // The finished clip; the synth keeps its timeline, so Build can be called again.
+    // The finished clip, its length known at once and its samples made on first use; the synth keeps
+    // its timeline, so Build can be called again.
     AudioClip Build(std::string name, const SynthFinish& finish = {}) const;
 
     // Frequency in Hz of a MIDI note number (69 → 440 Hz).
@@ -115,10 +119,22 @@ public:
     static std::vector<Note> ParseNotes(std::string_view text);
 
 private:
-    void Ensure(size_t samples);
+    struct MixedClip {
+        AudioClip clip;
+        float gain = 1;
+    };
+    // One sound on the timeline: a tone, or a clip mixed in.
+    struct Part {
+        size_t start = 0;  // samples into the timeline
+        std::variant<Tone, MixedClip> sound;
+    };
+    // Mixes the parts onto a timeline of `_size` samples.
+    static std::vector<float> MixParts(const std::vector<Part>& parts, size_t size, int sampleRate);
+    void Ensure(size_t samples) { _size = std::max(_size, samples); }
 
     int _sampleRate;
-    std::vector<float> _mix;
+    std::vector<Part> _parts;
+    size_t _size = 0;     // samples the mixed timeline holds, ringing tails included
     size_t _nominal = 0;  // samples the timeline counts as its length (tails may ring beyond it)
 };
 

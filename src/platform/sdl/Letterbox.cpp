@@ -1,5 +1,6 @@
 #include "platform/sdl/Letterbox.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/RectTransform.h"
@@ -36,6 +37,20 @@ Vector2 Letterbox::PixelToCanvas(Vector2 pixel) const {
 PixelRect Letterbox::viewport() const {
     return {offsetX, offsetY, static_cast<int>(std::lround(kWidth * scale)),
             static_cast<int>(std::lround(kHeight * scale))};
+}
+
+PixelRect PixelRect::Union(const PixelRect& other) const {
+    if (other.empty()) return *this;
+    if (empty()) return other;
+    const int left = std::min(x, other.x), top = std::min(y, other.y);
+    return {left, top, std::max(x + width, other.x + other.width) - left, std::max(y + height, other.y + other.height) - top};
+}
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+    const int left = std::max(x, other.x), top = std::max(y, other.y);
+    const int right = std::min(x + width, other.x + other.width), bottom = std::min(y + height, other.y + other.height);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace Engine

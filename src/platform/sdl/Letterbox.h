@@ -11,12 +11,18 @@ namespace Engine {
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
     constexpr bool operator==(const PixelRect&) const = default;
+    constexpr bool empty() const { return width <= 0 || height <= 0; }
+    // The smallest rectangle holding both (an empty one adds nothing), and the pixels both hold.
+    PixelRect Union(const PixelRect& other) const;
+    PixelRect Intersection(const PixelRect& other) const;
 };
 
 struct Letterbox {
     float scale = 1;   // pixels per canvas unit
     int offsetX = 0;   // pixel column of the canvas's left edge
     int offsetY = 0;   // pixel row of the canvas's top edge
+
+    constexpr bool operator==(const Letterbox&) const = default;
 
     // The fit of the canvas into an output of `pixelWidth` × `pixelHeight`; a zero-sized output gives scale 0.
     static Letterbox Fit(int pixelWidth, int pixelHeight);

@@ -10,6 +10,8 @@
 #include <SDL_ttf.h>
 
 #include "platform/Diagnostics.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlInput.h"
@@ -21,50 +23,11 @@ namespace Engine {
 
 namespace {
 
-// Without vsync (the software renderer, a virtual display) frames are paced to about this length
-// instead of spinning.
-constexpr double kPacedFrameSeconds = 1.0 / 60.0;
-// A renderer that promised vsync but keeps presenting faster than any display refreshes has none.
-constexpr double kShortestVsyncFrame = 1.0 / 400.0;
-constexpr int kFastFramesBeforePacing = 30;
-
-// Waits out the rest of a frame when presenting does not wait for the display.
-class FramePacer {
-public:
-    explicit FramePacer(bool vsynced) : _vsynced(vsynced) {}
-
-    // The frame took `seconds` so far, presenting included.
-    void EndFrame(double seconds) {
-        if (_vsynced) {
-            _fastFrames = seconds < kShortestVsyncFrame ? _fastFrames + 1 : 0;
-            if (_fastFrames < kFastFramesBeforePacing) return;
-            _vsynced = false;
-        }
-        if (seconds < kPacedFrameSeconds) SDL_Delay(static_cast<Uint32>((kPacedFrameSeconds - seconds) * 1000));
-    }
-
-private:
-    bool _vsynced;
-    int _fastFrames = 0;
-};
-
 void SetHints() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");        // the mouse is the mouse; fingers are fingers
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the back key reaches the game as a key
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-}
-
-RendererPtr CreateRenderer(SDL_Window* window, bool vsync, bool software) {
-    if (!software) {
-        const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-        if (RendererPtr accelerated{SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync)}) return accelerated;
-        Inform("no accelerated renderer ({}); drawing in software", SDL_GetError());
-    }
-    // Left alone, SDL shows a software renderer's frames through a GPU texture (on a machine without a
-    // GPU, through one more software rasteriser); the window's own framebuffer is the direct way.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return RendererPtr{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)};
 }
 
 }  // namespace
@@ -78,11 +41,17 @@ struct SdlApp::Impl {
     std::unique_ptr<SdlRenderer> drawer;
     SdlInputTranslator input;
     std::function<void(World&, float)> hook;
-    bool vsynced = false;
+    double refreshSeconds = FramePacer::RefreshPeriod(0);
     World* lentTo = nullptr;          // the world RunOneFrame attached
     const DrawList* shown = nullptr;  // what the window shows (the caller owns it), for screenshots
     bool drawnSincePresent = false;   // the back buffer holds `shown` and may be read
     DrawList blank;                   // for a screenshot taken before any frame
+    // What Run last put on screen and at which size: a frame that would draw the same is not drawn.
+    DrawList onScreen;
+    int onScreenWidth = 0, onScreenHeight = 0;
+    // The window may not show `onScreen`: nothing was shown yet, the window system lost it, or another
+    // picture was drawn since.
+    bool onScreenStale = true;
 
     ~Impl() {
         drawer.reset();
@@ -101,6 +70,8 @@ struct SdlApp::Impl {
     void Detach(World& world);
     void Draw(const DrawList& list);
     void Show();
+    // Draws and shows `list` unless the window already shows exactly that.
+    void ShowIfChanged(const DrawList& list);
 };
 
 bool SdlApp::Impl::Start(const SdlAppSettings& settings, std::string& error) {
@@ -140,14 +111,13 @@ bool SdlApp::Impl::Start(const SdlAppSettings& settings, std::string& error) {
         error = fmt::format("cannot open a window: {}", SDL_GetError());
         return false;
     }
-    renderer = CreateRenderer(window.get(), settings.vsync, settings.software);
+    renderer = CreateWindowRenderer(window.get(), settings.vsync, settings.software);
     if (!renderer) {
         error = fmt::format("cannot draw into the window: {}", SDL_GetError());
         return false;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer.get(), &info);
-    vsynced = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_DisplayMode mode{};
+    refreshSeconds = FramePacer::RefreshPeriod(SDL_GetWindowDisplayMode(window.get(), &mode) == 0 ? mode.refresh_rate : 0);
     drawer = std::make_unique<SdlRenderer>(renderer.get(), *fonts);
     return true;
 }
@@ -167,7 +137,13 @@ PointerMapping SdlApp::Impl::Mapping() const {
 void SdlApp::Impl::PollEvents(World& world) {
     const PointerMapping mapping = Mapping();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) input.Translate(event, mapping, world);
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                              event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                              event.window.event == SDL_WINDOWEVENT_RESTORED))
+            onScreenStale = true;
+        input.Translate(event, mapping, world);
+    }
 }
 
 void SdlApp::Impl::Attach(World& world) {
@@ -190,11 +166,31 @@ void SdlApp::Impl::Draw(const DrawList& list) {
     shown = &list;
     drawer->Render(list);
     drawnSincePresent = true;
+    onScreenStale = true;
 }
 
 void SdlApp::Impl::Show() {
     SDL_RenderPresent(renderer.get());
     drawnSincePresent = false;
+}
+
+void SdlApp::Impl::ShowIfChanged(const DrawList& list) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    const bool kept = !onScreenStale && width == onScreenWidth && height == onScreenHeight;
+    if (kept && list == onScreen) return;
+    if (kept && drawer->keepsFrames()) {
+        shown = &list;
+        drawer->RenderChanges(onScreen, list);
+        drawnSincePresent = true;
+    } else {
+        Draw(list);
+    }
+    Show();
+    onScreen = list;  // element by element: the strings keep their buffers from frame to frame
+    onScreenWidth = width;
+    onScreenHeight = height;
+    onScreenStale = false;
 }
 
 SdlApp::SdlApp(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
@@ -217,7 +213,7 @@ bool SdlApp::Run(World& world, const SdlRunOptions& options) {
     Uint64 previous = SDL_GetPerformanceCounter();
     double played = 0;
     bool screenshotSaved = true;
-    FramePacer pacer(app.vsynced);
+    FramePacer pacer(app.refreshSeconds);
     while (!world.quitRequested()) {
         app.PollEvents(world);
         if (app.input.quitRequested()) {
@@ -231,15 +227,16 @@ bool SdlApp::Run(World& world, const SdlRunOptions& options) {
         world.RunFrame(seconds);
         played += seconds;
 
-        app.Draw(ui.drawList());
+        app.ShowIfChanged(ui.drawList());
         if (options.screenshotAfterSeconds >= 0 && played >= options.screenshotAfterSeconds) {
             std::string error;
             screenshotSaved = SaveScreenshot(options.screenshotPath, error);
             if (!screenshotSaved) Warn("{}", error);
             world.Quit();
+            break;
         }
-        app.Show();
-        pacer.EndFrame((SDL_GetPerformanceCounter() - now) / frequency);
+        const double wait = pacer.WaitAfterFrame(now / frequency, SDL_GetPerformanceCounter() / frequency);
+        SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
     app.Detach(world);
     return screenshotSaved;
@@ -271,8 +268,10 @@ void SdlApp::Present(const DrawList& list) {
 }
 
 bool SdlApp::SaveScreenshot(const std::string& path, std::string& error) {
-    // The back buffer is undefined after a present, so draw the shown frame again before reading it.
-    if (!_impl->drawnSincePresent) _impl->Draw(_impl->shown ? *_impl->shown : _impl->blank);
+    // A GPU's back buffer is undefined after a present, so the shown frame is drawn again before it is
+    // read; the software renderer's output still holds it, exactly as the player sees it.
+    if (!_impl->drawnSincePresent && (!_impl->shown || !_impl->drawer->keepsFrames()))
+        _impl->Draw(_impl->shown ? *_impl->shown : _impl->blank);
     int width = 0, height = 0;
     outputSize(width, height);
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));

@@ -15,7 +15,7 @@ struct SdlAppSettings {
     std::string title = "Zonko Test";
     int width = 1280;   // window size in screen points
     int height = 720;
-    bool vsync = true;
+    bool vsync = true;      // a GPU renderer waits for the display when it presents
     bool software = false;  // draw with SDL's software renderer even when a GPU is there (benchmarks)
 };
 
@@ -38,7 +38,9 @@ public:
     SdlApp& operator=(const SdlApp&) = delete;
 
     // Runs frames in real time until the world quits or the window is closed (which quits the world).
-    // False when a screenshot the options asked for could not be saved.
+    // A frame draws only what changed since the window last showed (nothing, when nothing did), and
+    // frames come no faster than the display refreshes. False when a screenshot the options asked for
+    // could not be saved.
     bool Run(World& world, const SdlRunOptions& options = {});
 
     // One frame of Run without its events and pacing: the world's frame of `seconds`, drawn and shown.

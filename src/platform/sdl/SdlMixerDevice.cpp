@@ -25,7 +25,7 @@ struct SdlMixerDevice::Chunk {
         if (chunk) Mix_FreeChunk(chunk);  // also halts the channels playing it
     }
     bool Matches(const AudioClip& clip) const {
-        return samples == clip.samples.data() && sampleCount == clip.samples.size() && sampleRate == clip.sampleRate;
+        return samples == clip.samples().data() && sampleCount == clip.frames() && sampleRate == clip.sampleRate;
     }
 };
 
@@ -45,7 +45,8 @@ std::vector<Uint8> ConvertClip(const AudioClip& clip) {
                                                  static_cast<Uint8>(channels), frequency);
     if (!stream) return {};
     std::vector<Uint8> bytes;
-    if (SDL_AudioStreamPut(stream, clip.samples.data(), static_cast<int>(clip.samples.size() * sizeof(float))) == 0 &&
+    const std::vector<float>& samples = clip.samples();
+    if (SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float))) == 0 &&
         SDL_AudioStreamFlush(stream) == 0) {
         bytes.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
         const int got = SDL_AudioStreamGet(stream, bytes.data(), static_cast<int>(bytes.size()));
@@ -118,12 +119,12 @@ void SdlMixerDevice::SetVolume(VoiceId voice, float volume) {
 bool SdlMixerDevice::IsPlaying(VoiceId voice) const { return ChannelOf(voice) >= 0; }
 
 Mix_Chunk* SdlMixerDevice::ChunkFor(const AudioClip& clip) {
-    if (clip.samples.empty() || clip.sampleRate <= 0) return nullptr;
+    if (clip.frames() == 0 || clip.sampleRate <= 0) return nullptr;
     auto& entry = _chunks[&clip];
     if (entry && entry->Matches(clip)) return entry->chunk;
     entry = std::make_unique<Chunk>();
-    entry->samples = clip.samples.data();
-    entry->sampleCount = clip.samples.size();
+    entry->samples = clip.samples().data();
+    entry->sampleCount = clip.frames();
     entry->sampleRate = clip.sampleRate;
     entry->bytes = ConvertClip(clip);
     if (!entry->bytes.empty())

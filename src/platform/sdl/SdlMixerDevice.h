@@ -24,6 +24,7 @@ public:
     SdlMixerDevice& operator=(const SdlMixerDevice&) = delete;
 
     VoiceId Play(const AudioClip& clip, float volume, bool loop) override;
+    void Prepare(const AudioClip& clip) override { ChunkFor(clip); }
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
     bool audible() const override { return true; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -44,10 +45,14 @@ SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
             {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
 }
 
-// The triangles, each halved across its longest edge until it covers at most `maxArea` pixels.
-std::vector<std::array<SDL_Vertex, 3>> SplitTriangles(const std::vector<SDL_Vertex>& vertices,
-                                                      const std::vector<int>& indices, float maxArea) {
-    std::vector<std::array<SDL_Vertex, 3>> done, pending;
+using Triangle = std::array<SDL_Vertex, 3>;
+
+// The triangles into `done`, each halved across its longest edge until it covers at most `maxArea`
+// pixels; `pending` is scratch space. Both keep their storage for the next call.
+void SplitTriangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, float maxArea,
+                    std::vector<Triangle>& done, std::vector<Triangle>& pending) {
+    done.clear();
+    pending.clear();
     for (size_t i = 0; i + 2 < indices.size(); i += 3)
         pending.push_back({vertices[static_cast<size_t>(indices[i])], vertices[static_cast<size_t>(indices[i + 1])],
                            vertices[static_cast<size_t>(indices[i + 2])]});
@@ -64,7 +69,6 @@ std::vector<std::array<SDL_Vertex, 3>> SplitTriangles(const std::vector<SDL_Vert
         pending.push_back({a, m, c});
         pending.push_back({m, b, c});
     }
-    return done;
 }
 
 SurfacePtr MakeDisc(int radius) {
@@ -105,10 +109,31 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
     SDL_RenderClear(_renderer);
     if (_letterbox.scale <= 0) return;
+    DrawRegion(list, _letterbox.viewport());
+}
 
-    const PixelRect view = _letterbox.viewport();
-    const SDL_Rect clip{view.x, view.y, view.width, view.height};
+void SdlRenderer::RenderChanges(const DrawList& previous, const DrawList& list) {
+    if (!(letterbox() == _letterbox) || previous.commands.size() != list.commands.size() ||
+        !(previous.background == list.background)) {
+        Render(list);
+        return;
+    }
+    PixelRect changed;
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        if (previous.commands[i] == list.commands[i]) continue;
+        changed = changed.Union(PixelBounds(previous.commands[i])).Union(PixelBounds(list.commands[i]));
+    }
+    changed = changed.Intersection(_letterbox.viewport());
+    if (!changed.empty()) DrawRegion(list, changed);
+}
+
+void SdlRenderer::DrawRegion(const DrawList& list, const PixelRect& region) {
+    const SDL_Rect clip{region.x, region.y, region.width, region.height};
     SDL_RenderSetClipRect(_renderer, &clip);
+    const SDL_Color background = ToSdl(list.background.WithAlpha(1));
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(_renderer, &clip);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);  // plain meshes blend by this, not by a texture
     for (const DrawCommand& command : list.commands) {
         if (command.color.a <= 0) continue;
@@ -121,6 +146,26 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
+PixelRect SdlRenderer::PixelBounds(const DrawCommand& command) {
+    Rect local = command.rect;
+    if (command.kind == DrawCommand::Kind::Text) {
+        const TextTexture* text = nullptr;
+        if (!PlaceText(command, text, local)) return {};
+    }
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    float left = kFar, top = kFar, right = -kFar, bottom = -kFar;
+    const Vector2 low = local.min(), high = local.max();
+    for (const Vector2 corner : {low, high, Vector2{low.x, high.y}, Vector2{high.x, low.y}}) {
+        const Vector2 pixel = _letterbox.CanvasToPixel(command.toCanvas.Apply(corner));
+        left = std::min(left, pixel.x), right = std::max(right, pixel.x);
+        top = std::min(top, pixel.y), bottom = std::max(bottom, pixel.y);
+    }
+    // Filtering and soft corners reach a little past the exact edge.
+    constexpr float kBleed = 2;
+    const int x = static_cast<int>(std::floor(left - kBleed)), y = static_cast<int>(std::floor(top - kBleed));
+    return {x, y, static_cast<int>(std::ceil(right + kBleed)) - x, static_cast<int>(std::ceil(bottom + kBleed)) - y};
+}
+
 float SdlRenderer::PixelsPerUnit(const DrawCommand& command) const {
     const Affine2D& m = command.toCanvas;
     return _letterbox.scale * std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
@@ -129,18 +174,18 @@ float SdlRenderer::PixelsPerUnit(const DrawCommand& command) const {
 void SdlRenderer::DrawSolid(const DrawCommand& command) {
     const Rect& rect = command.rect;
     if (command.fillMethod != FillMethod::None) {
-        DrawMesh(FilledQuadMesh(rect, command.fillMethod, command.fillAmount, command.fillOrigin,
-                                command.fillClockwise),
+        DrawMesh(_meshes.FilledQuad(rect, command.fillMethod, command.fillAmount, command.fillOrigin,
+                                    command.fillClockwise),
                  command, nullptr);
         return;
     }
     const float radius = std::clamp(command.cornerRadius, 0.0f, std::min(rect.width, rect.height) / 2);
     const float pixelRadius = radius * PixelsPerUnit(command);
     if (pixelRadius < kSmallestRoundedCorner) {
-        DrawMesh(FilledQuadMesh(rect, FillMethod::None, 1, 0, true), command, nullptr);
+        DrawMesh(_meshes.FilledQuad(rect, FillMethod::None, 1, 0, true), command, nullptr);
         return;
     }
-    const RoundedRect shape = RoundedRectMesh(rect, radius);
+    const RoundedRect& shape = _meshes.Rounded(rect, radius);
     DrawMesh(shape.body, command, nullptr);
     DrawMesh(shape.corners, command, CornerDisc(std::min(static_cast<int>(std::lround(pixelRadius)), kLargestDisc)));
 }
@@ -151,22 +196,28 @@ void SdlRenderer::DrawSprite(const DrawCommand& command) {
     const Rect rect = command.preserveAspect
                           ? FitAspect(command.rect, static_cast<float>(picture->width) / picture->height)
                           : command.rect;
-    DrawMesh(FilledQuadMesh(rect, command.fillMethod, command.fillAmount, command.fillOrigin, command.fillClockwise),
+    DrawMesh(_meshes.FilledQuad(rect, command.fillMethod, command.fillAmount, command.fillOrigin, command.fillClockwise),
              command, picture->texture.get(), picture->opaque);
 }
 
-void SdlRenderer::DrawText(const DrawCommand& command) {
+bool SdlRenderer::PlaceText(const DrawCommand& command, const TextTexture*& text, Rect& block) {
     const float pixelsPerUnit = PixelsPerUnit(command);
     const int pixelSize = static_cast<int>(std::lround(command.fontSize * pixelsPerUnit));
-    if (pixelSize < 1 || command.text.empty()) return;
+    if (pixelSize < 1 || command.text.empty()) return false;
     TextKey key{command.text, pixelSize, command.fontStyle,
                 command.wrap ? std::max(1, static_cast<int>(std::lround(command.rect.width * pixelsPerUnit))) : 0,
                 LineAlignOf(command.alignment)};
-    const TextTexture* text = _texts.Get(key);
-    if (!text) return;
-    const Vector2 size{text->width / pixelsPerUnit, text->height / pixelsPerUnit};
-    const Rect block = AlignBlock(command.rect, size, command.alignment);
-    DrawMesh(FilledQuadMesh(block, FillMethod::None, 1, 0, true), command, text->texture.get());
+    text = _texts.Get(key);
+    if (!text) return false;
+    block = AlignBlock(command.rect, {text->width / pixelsPerUnit, text->height / pixelsPerUnit}, command.alignment);
+    return true;
+}
+
+void SdlRenderer::DrawText(const DrawCommand& command) {
+    const TextTexture* text = nullptr;
+    Rect block;
+    if (PlaceText(command, text, block))
+        DrawMesh(_meshes.FilledQuad(block, FillMethod::None, 1, 0, true), command, text->texture.get());
 }
 
 void SdlRenderer::DrawMesh(const Mesh& mesh, const DrawCommand& command, SDL_Texture* texture, bool opaque) {
@@ -181,8 +232,8 @@ void SdlRenderer::DrawMesh(const Mesh& mesh, const DrawCommand& command, SDL_Tex
     if (_software && texture) {
         // One call per small triangle: within one call the software renderer merges triangle pairs it
         // takes for rectangles, and cut-up triangles can fool it.
-        for (const auto& triangle : SplitTriangles(_vertices, mesh.indices, kSoftwareTriangleArea))
-            SDL_RenderGeometry(_renderer, texture, triangle.data(), 3, nullptr, 0);
+        SplitTriangles(_vertices, mesh.indices, kSoftwareTriangleArea, _triangles, _pendingTriangles);
+        for (const auto& triangle : _triangles) SDL_RenderGeometry(_renderer, texture, triangle.data(), 3, nullptr, 0);
         return;
     }
     SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), mesh.indices.data(),

@@ -4,6 +4,7 @@
 // come from the command's map and colour alone). On SDL's software renderer textured rectangles are
 // copied instead, which it does faster and more reliably.
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/Mesh.h"
+#include "platform/sdl/MeshCache.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SpriteCache.h"
@@ -28,14 +30,29 @@ public:
     // Clears the whole output to the list's background and draws its commands in order, clipped to
     // the canvas. Does not present.
     void Render(const DrawList& list);
+    // Draws over `previous`, which the output still shows, only where `list` differs from it: the
+    // pixels under every changed command (where it was and where it is) are cleared and drawn again
+    // from the whole list. Needs an output that keeps its pixels after a present, as SDL's software
+    // renderer does. Lists of other lengths or backgrounds, or a resized output, are drawn whole.
+    // Does not present.
+    void RenderChanges(const DrawList& previous, const DrawList& list);
+    // Whether the output keeps its pixels from one present to the next (RenderChanges can be used).
+    bool keepsFrames() const { return _software; }
 
     // The canvas placement used by the last Render (or for the current output size before the first).
     Letterbox letterbox() const;
 
     TextCache& texts() { return _texts; }
     SpriteCache& sprites() { return _sprites; }
+    MeshCache& meshes() { return _meshes; }
 
 private:
+    // Clears `region` (output pixels) to the list's background and draws the list clipped to it.
+    void DrawRegion(const DrawList& list, const PixelRect& region);
+    // The output pixels a command can touch.
+    PixelRect PixelBounds(const DrawCommand& command);
+    // Where a text command's string sits (local space) and its texture; false when nothing is drawn.
+    bool PlaceText(const DrawCommand& command, const TextTexture*& text, Rect& block);
     void DrawSolid(const DrawCommand& command);
     void DrawSprite(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
@@ -56,7 +73,10 @@ private:
     TextCache _texts;
     SpriteCache _sprites;
     LruCache<int, TexturePtr> _discs{64};
-    std::vector<SDL_Vertex> _vertices;  // reused between meshes
+    MeshCache _meshes;
+    // Reused from mesh to mesh: the vertices in pixels, and the software renderer's cut-up triangles.
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<std::array<SDL_Vertex, 3>> _triangles, _pendingTriangles;
 };
 
 }  // namespace Engine

@@ -40,11 +40,16 @@ struct DrawCommand {
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct DrawList {
     std::vector<DrawCommand> commands;
     Color background = Color::FromBytes(20, 24, 38);  // behind everything, letterbox bars included
+
+    // The same commands in the same order: the two lists draw the same picture.
+    bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace Engine

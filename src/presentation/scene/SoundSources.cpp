@@ -70,8 +70,9 @@ constexpr Field kHoldTheTap[] = {&SoundController::zonkoCertificate, &SoundContr
 
 using Recipe = Engine::AudioClip (*)();
 
-// The clips are the same in every scene and every run and never change: they are synthesised once, when
-// the first scene is built, and shared from then on (a scene reload or a new test world costs nothing).
+// The clips are the same in every scene and every run and never change: they are written once, when the
+// first scene is built, and shared from then on (a scene reload or a new test world costs nothing). Each
+// is synthesised once too, when a device that plays sound first needs it; headless, never.
 const Engine::AudioClipPtr& ClipOf(Recipe make) {
     static const auto clips = [] {
         std::map<Recipe, Engine::AudioClipPtr> made;

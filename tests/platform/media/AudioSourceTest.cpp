@@ -24,6 +24,7 @@ public:
     void SetVolume(VoiceId voice, float volume) override { _log.push_back("volume " + std::to_string(voice) + " " + Num(volume)); }
     void Pause(VoiceId voice) override { _log.push_back("pause " + std::to_string(voice)); }
     void Resume(VoiceId voice) override { _log.push_back("resume " + std::to_string(voice)); }
+    void Prepare(const AudioClip& clip) override { clip.samples(); }
     bool audible() const override { return true; }
 
 private:
@@ -38,10 +39,7 @@ private:
 };
 
 AudioClipPtr SilentClip(std::string name, double seconds) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = std::move(name);
-    clip->samples.assign(static_cast<size_t>(seconds * clip->sampleRate), 0.0f);
-    return clip;
+    return std::make_shared<AudioClip>(std::move(name), 44100, std::vector<float>(static_cast<size_t>(seconds * 44100)));
 }
 
 class AudioSourceTest : public ::testing::Test {
@@ -73,6 +71,24 @@ TEST_F(AudioSourceTest, WithoutASoundDeviceItPlaysForTheClipsLengthInRealTime) {
     world.Advance(0.1);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(source->time(), 0);
+}
+
+TEST_F(AudioSourceTest, AClipIsMadeOnlyWhenADeviceThatPlaysComes) {
+    int made = 0;
+    source->clip = std::make_shared<AudioClip>("late", 44100, 22050, [&made] {
+        ++made;
+        return std::vector<float>(22050);
+    });
+    source->Play();
+    world.Advance(0.45);
+    EXPECT_TRUE(source->isPlaying()) << "the clip's length is known without its samples";
+    world.Advance(0.1);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(made, 0);
+    UseRecordingDevice();
+    EXPECT_EQ(made, 1) << "the new device gets the clip ready before its first play";
+    source->Play();
+    EXPECT_EQ(made, 1);
 }
 
 TEST_F(AudioSourceTest, ALoopingSourcePlaysOnAndItsTimeWraps) {

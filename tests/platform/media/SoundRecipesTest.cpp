@@ -18,7 +18,7 @@ TEST(SoundRecipeBook, EveryRecipeHasItsOwnNameAndItsOwnSound) {
     std::set<std::vector<float>> sounds;
     for (const auto& recipe : SoundRecipes::All()) {
         names.insert(std::string(recipe.name));
-        sounds.insert(recipe.make().samples);
+        sounds.insert(recipe.make().samples());
     }
     EXPECT_EQ(names.size(), SoundRecipes::All().size());
     EXPECT_EQ(sounds.size(), SoundRecipes::All().size());
@@ -31,11 +31,11 @@ TEST(SoundRecipeBook, EveryLoopLastsWholeBarsAndItsEndMeetsItsStart) {
         SCOPED_TRACE(std::string(recipe.name));
         ++loops;
         const AudioClip clip = recipe.make();
-        EXPECT_EQ(clip.samples.size(), static_cast<size_t>(4 * clip.sampleRate));
+        EXPECT_EQ(clip.samples().size(), static_cast<size_t>(4 * clip.sampleRate));
         float largestStep = 0;
-        for (size_t i = 1; i < clip.samples.size(); ++i)
-            largestStep = std::max(largestStep, std::fabs(clip.samples[i] - clip.samples[i - 1]));
-        EXPECT_LE(std::fabs(clip.samples.front() - clip.samples.back()), largestStep);
+        for (size_t i = 1; i < clip.samples().size(); ++i)
+            largestStep = std::max(largestStep, std::fabs(clip.samples()[i] - clip.samples()[i - 1]));
+        EXPECT_LE(std::fabs(clip.samples().front() - clip.samples().back()), largestStep);
     }
     EXPECT_GE(loops, 2);  // the regular music and the celebration
 }

@@ -15,17 +15,17 @@ namespace {
 
 float Peak(const AudioClip& clip) {
     float peak = 0;
-    for (float s : clip.samples) peak = std::max(peak, std::fabs(s));
+    for (float s : clip.samples()) peak = std::max(peak, std::fabs(s));
     return peak;
 }
 
 // Upward zero crossings in [from, to) seconds: the frequency of a clean tone, in cycles.
 int Crossings(const AudioClip& clip, double from, double to) {
     const auto begin = static_cast<size_t>(from * clip.sampleRate);
-    const auto end = std::min(clip.samples.size(), static_cast<size_t>(to * clip.sampleRate));
+    const auto end = std::min(clip.samples().size(), static_cast<size_t>(to * clip.sampleRate));
     int count = 0;
     for (size_t i = begin + 1; i < end; ++i)
-        if (clip.samples[i - 1] < 0 && clip.samples[i] >= 0) ++count;
+        if (clip.samples()[i - 1] < 0 && clip.samples()[i] >= 0) ++count;
     return count;
 }
 
@@ -35,27 +35,27 @@ TEST(SynthRecipes, EveryRecipeIsDeterministicAudibleUnclippedAndClickFree) {
         SCOPED_TRACE(std::string(recipe.name));
         const AudioClip first = recipe.make();
         const AudioClip second = recipe.make();
-        EXPECT_EQ(first.samples, second.samples);
+        EXPECT_EQ(first.samples(), second.samples());
         EXPECT_EQ(first.name, recipe.name);
         EXPECT_GT(first.length(), 0.02);
         EXPECT_LT(first.length(), 5.0);
         EXPECT_LE(Peak(first), 1.0f);
         EXPECT_GT(Peak(first), 0.3f);
         if (!recipe.loops) {  // a loop joins end to start instead of fading
-            EXPECT_EQ(first.samples.front(), 0.0f);
-            EXPECT_EQ(first.samples.back(), 0.0f);
+            EXPECT_EQ(first.samples().front(), 0.0f);
+            EXPECT_EQ(first.samples().back(), 0.0f);
         }
     }
 }
 
 TEST(SynthRecipes, TheTuneIsExactlyTwoBarsLongAndItsEndMeetsItsStart) {
     const AudioClip tune = SoundRecipes::LoopingTune();
-    EXPECT_EQ(tune.samples.size(), static_cast<size_t>(4 * tune.sampleRate));
+    EXPECT_EQ(tune.samples().size(), static_cast<size_t>(4 * tune.sampleRate));
     // Seamless: the jump from the last sample to the first is no bigger than an ordinary step.
     float largestStep = 0;
-    for (size_t i = 1; i < tune.samples.size(); ++i)
-        largestStep = std::max(largestStep, std::fabs(tune.samples[i] - tune.samples[i - 1]));
-    EXPECT_LE(std::fabs(tune.samples.front() - tune.samples.back()), largestStep);
+    for (size_t i = 1; i < tune.samples().size(); ++i)
+        largestStep = std::max(largestStep, std::fabs(tune.samples()[i] - tune.samples()[i - 1]));
+    EXPECT_LE(std::fabs(tune.samples().front() - tune.samples().back()), largestStep);
 }
 
 TEST(SynthEnvelope, RampsUpDecaysHoldsAndReleases) {
@@ -75,7 +75,7 @@ TEST(SynthTone, LastsItsGatePlusReleaseAndSoundsAtItsFrequency) {
     Synth synth;
     synth.Add({.frequency = 441, .duration = 0.9f, .envelope = {.attack = 0.01f, .decay = 0, .sustain = 1, .release = 0.1f}});
     const AudioClip clip = synth.Build("a");
-    EXPECT_EQ(clip.samples.size(), 44100u);
+    EXPECT_EQ(clip.samples().size(), 44100u);
     EXPECT_NEAR(Crossings(clip, 0.1, 0.9), 441 * 0.8, 2);
 }
 
@@ -109,10 +109,23 @@ TEST(SynthMix, NoiseRepeatsForItsSeedAndDiffersAcrossSeeds) {
     auto noise = [](uint64_t seed) {
         Synth synth;
         synth.Add({.wave = Waveform::Noise, .frequency = 44100, .duration = 0.05f, .lowPass = 2000, .seed = seed});
-        return synth.Build("noise").samples;
+        return synth.Build("noise").samples();
     };
     EXPECT_EQ(noise(3), noise(3));
     EXPECT_NE(noise(3), noise(4));
+}
+
+TEST(SynthBuild, AClipKnowsItsLengthAtOnceAndIsSynthesisedOnceWhenItsSamplesAreAskedFor) {
+    Synth synth;
+    synth.Add({.frequency = 440, .duration = 0.4f, .envelope = {.release = 0.1f}}).Add({.frequency = 660, .duration = 0.2f}, 0.6);
+    const AudioClip clip = synth.Build("late");
+    EXPECT_FALSE(clip.made());
+    EXPECT_EQ(clip.frames(), static_cast<size_t>(0.88 * 44100));
+    const AudioClip copy = clip;
+    EXPECT_EQ(copy.samples().size(), clip.frames());
+    EXPECT_TRUE(clip.made()) << "copies share one synthesis";
+    EXPECT_EQ(&copy.samples(), &clip.samples());
+    EXPECT_EQ(synth.Build("late").samples(), clip.samples()) << "the timeline stays with the synth";
 }
 
 TEST(SynthMix, MixesClipsAtAnOffsetAndResamples) {
@@ -124,7 +137,7 @@ TEST(SynthMix, MixesClipsAtAnOffsetAndResamples) {
     synth.Mix(half, 0.5);
     const AudioClip mixed = synth.Build("mixed", {.normalize = false});
     EXPECT_NEAR(mixed.length(), 0.5 + half.length(), 1e-3);
-    EXPECT_TRUE(std::all_of(mixed.samples.begin(), mixed.samples.begin() + 22050, [](float s) { return s == 0; }));
+    EXPECT_TRUE(std::all_of(mixed.samples().begin(), mixed.samples().begin() + 22050, [](float s) { return s == 0; }));
     EXPECT_NEAR(Crossings(mixed, 0.55, 0.65), 44, 2);
 }
 
@@ -138,14 +151,14 @@ TEST(SynthMelody, PlaysNotesInTimeAndLoopsFoldTheTailBack) {
     EXPECT_DOUBLE_EQ(synth.length(), 2.0);
     const AudioClip once = synth.Build("once");
     const AudioClip looped = synth.Build("loop", {.loop = true});
-    EXPECT_EQ(looped.samples.size(), 88200u);
-    EXPECT_GT(once.samples.size(), looped.samples.size());  // the last note's release rings past the end
+    EXPECT_EQ(looped.samples().size(), 88200u);
+    EXPECT_GT(once.samples().size(), looped.samples().size());  // the last note's release rings past the end
 
     EXPECT_NEAR(Crossings(once, 0.05, 0.35), 440 * 0.3, 2);   // first beat: A4
     EXPECT_EQ(Crossings(once, 0.85, 0.95), 0);                // the rest, after A4's release
     EXPECT_NEAR(Crossings(once, 1.05, 1.35), 880 * 0.3, 2);   // then A5 for two beats
     // Folded: the loop's opening carries the end of A5's tail on top of A4.
-    EXPECT_NE(once.samples[100], looped.samples[100]);
+    EXPECT_NE(once.samples()[100], looped.samples()[100]);
 }
 
 TEST(SynthNotes, ParsesNamesNumbersLengthsAndRestsAndSkipsNonsense) {

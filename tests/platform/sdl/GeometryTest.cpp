@@ -8,6 +8,7 @@
 
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/Mesh.h"
+#include "platform/sdl/MeshCache.h"
 #include "platform/sdl/PixelResample.h"
 
 using namespace Engine;
@@ -164,6 +165,28 @@ TEST(QuadMeshes, OnlyASingleAxisAlignedQuadIsRecognisedAsOne) {
     EXPECT_EQ(quad.uv, (Rect{0, 0, 1, 0.5f}));  // the top half of the picture
     EXPECT_FALSE(AsAxisAlignedQuad(FilledQuadMesh({0, 0, 10, 10}, FillMethod::Radial360, 0.5f, 0, true), quad));
     EXPECT_FALSE(AsAxisAlignedQuad(RoundedRectMesh({0, 0, 10, 10}, 2).corners, quad));
+}
+
+TEST(MeshCache, KeepsEachShapeOnceAndForgetsTheLeastRecentlyDrawnOverItsBound) {
+    MeshCache cache(2);
+    const Mesh& quad = cache.FilledQuad({0, 0, 100, 50}, FillMethod::None, 1, 0, true);
+    EXPECT_NEAR(quad.Area(), 5000, 1e-2);
+    // The fill fields mean nothing without a fill method.
+    EXPECT_EQ(&cache.FilledQuad({0, 0, 100, 50}, FillMethod::None, 0.3f, 1, false), &quad);
+    EXPECT_NEAR(cache.FilledQuad({0, 0, 100, 50}, FillMethod::Horizontal, 0.5f, 0, true).Area(), 2500, 1e-2);
+    EXPECT_EQ(cache.built(), 2u);
+    cache.FilledQuad({0, 0, 100, 50}, FillMethod::None, 1, 0, true);  // now the most recent of the two
+    cache.FilledQuad({0, 0, 10, 10}, FillMethod::None, 1, 0, true);   // the half fill goes
+    cache.FilledQuad({0, 0, 100, 50}, FillMethod::None, 1, 0, true);
+    EXPECT_EQ(cache.built(), 3u);
+    cache.FilledQuad({0, 0, 100, 50}, FillMethod::Horizontal, 0.5f, 0, true);
+    EXPECT_EQ(cache.built(), 4u);
+
+    const RoundedRect& rounded = cache.Rounded({0, 0, 300, 100}, 20);
+    EXPECT_NEAR(rounded.body.Area() + rounded.corners.Area(), 30000, 1e-2);
+    EXPECT_EQ(&cache.Rounded({0, 0, 300, 100}, 20), &rounded);
+    EXPECT_NE(&cache.Rounded({0, 0, 300, 100}, 30), &rounded);
+    EXPECT_EQ(cache.built(), 6u);
 }
 
 TEST(Placement, FitAspectKeepsThePivotsShareOfTheFreeSpace) {

@@ -69,6 +69,7 @@ TEST_F(OffscreenWindow, RunSavesAScreenshotOfTheSceneAfterTheAskedTimeAndQuits) 
     EXPECT_TRUE(world.quitRequested());
     EXPECT_GE(hookSeconds, 0.2f * 0.9f);
     EXPECT_GE(hookFrames, 2);
+    EXPECT_LE(hookFrames, 0.2 * 60 + 2) << "frames are paced to the display's refresh, not spun";
 
     SDL_Surface* picture = IMG_Load(shot.c_str());
     ASSERT_TRUE(picture) << IMG_GetError();

@@ -17,12 +17,9 @@ using namespace Engine;
 namespace {
 
 AudioClip Tone(double seconds, int sampleRate = 22050) {
-    AudioClip clip;
-    clip.name = "tone";
-    clip.sampleRate = sampleRate;
-    clip.samples.resize(static_cast<size_t>(seconds * sampleRate));
-    for (size_t i = 0; i < clip.samples.size(); ++i) clip.samples[i] = 0.5f * std::sin(static_cast<float>(i) * 0.1f);
-    return clip;
+    std::vector<float> samples(static_cast<size_t>(seconds * sampleRate));
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.5f * std::sin(static_cast<float>(i) * 0.1f);
+    return AudioClip("tone", sampleRate, std::move(samples));
 }
 
 class MixerOnDummyDriver : public ::testing::Test {
@@ -76,6 +73,20 @@ TEST_F(MixerOnDummyDriver, MoreVoicesThanChannelsGrowTheMixer) {
     for (VoiceId voice : voices) EXPECT_NE(voice, 0u);
     EXPECT_GT(mixer->channelCount(), SdlMixerDevice::kInitialChannels);
     for (VoiceId voice : voices) EXPECT_TRUE(mixer->IsPlaying(voice));
+}
+
+TEST_F(MixerOnDummyDriver, AClipMadeOnDemandIsSynthesisedAndConvertedWhenPreparedNotAgainWhenPlayed) {
+    int made = 0;
+    const AudioClip late("late", 22050, 4410, [&made] {
+        ++made;
+        return std::vector<float>(4410, 0.25f);
+    });
+    mixer->Prepare(late);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(mixer->chunkCount(), 1u);
+    EXPECT_NE(mixer->Play(late, 1, false), 0u);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(mixer->chunkCount(), 1u);
 }
 
 TEST_F(MixerOnDummyDriver, AnEmptyClipPlaysNothing) {

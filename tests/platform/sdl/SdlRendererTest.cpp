@@ -371,4 +371,49 @@ TEST_F(SdlRendering, MeasuringAgreesWithTheRasteriser) {
     EXPECT_EQ(texts.Measure({"", 48, FontStyle::Bold, 0, LineAlign::Left}), Vector2{});
 }
 
+// Meshes live in the command's local space: a picture that moves, turns or fades keeps its mesh.
+TEST_F(SdlRendering, MeshesAreBuiltOnceWhileTheirShapeStaysTheSame) {
+    const auto frame = [](Vector2 at, float turn, float alpha, float ring) {
+        DrawCommand timer = Solid({1000, 1000, 200, 200}, kGreen);
+        timer.fillMethod = FillMethod::Radial360;
+        timer.fillAmount = ring;
+        return ListOf({Placed(Solid({}, Color{1, 0, 0, alpha}, 40), at, {400, 200}, turn),
+                       TextCommand("Score: 10", {100, 1200, 800, 150}, 72, TextAnchor::MiddleLeft), timer});
+    };
+    Render(frame({600, 500}, 0, 1, 0.5f));
+    const size_t built = drawer->meshes().built();
+    EXPECT_EQ(built, 3u) << "the rounded panel, the text's quad and the ring";
+    Render(frame({900, 650}, 30, 0.5f, 0.5f));
+    EXPECT_EQ(drawer->meshes().built(), built);
+    Render(frame({900, 650}, 30, 0.5f, 0.25f));
+    EXPECT_EQ(drawer->meshes().built(), built + 1) << "the ring's new fill is a new shape";
+}
+
+// Drawing only the changes over the last frame leaves the same pixels as drawing the new frame whole.
+TEST_F(SdlRendering, RedrawingOnlyTheChangesGivesTheWholeFrame) {
+    const SpritePtr ball = PaintedSprite({64, 64}, [](PixelCanvas& canvas) { canvas.FillCircle({32, 32}, 30, kGreen); });
+    const auto frame = [&](Vector2 ballAt, const char* caption, float panelTurn) {
+        return ListOf({Solid({100, 100, 2000, 1000}, Color{0.2f, 0.3f, 0.8f, 1}, 60),
+                       Placed(Solid({}, Color{1, 1, 0, 0.7f}, 30), {1800, 900}, {500, 300}, panelTurn),
+                       SpriteCommand(ball, {ballAt.x, ballAt.y, 256, 256}),
+                       TextCommand(caption, {300, 1100, 1400, 200}, 96, TextAnchor::MiddleLeft)});
+    };
+    const auto pixels = [&] {
+        const auto* bytes = static_cast<const Uint8*>(surface->pixels);
+        return std::vector<Uint8>(bytes, bytes + static_cast<size_t>(surface->pitch) * surface->h);
+    };
+    const DrawList before = frame({400, 300}, "Tap the ball", 0);
+    DrawList shorter = before;  // another length: drawn whole
+    shorter.commands.pop_back();
+    for (const DrawList& after : {frame({520, 340}, "Tap the ball", 0), frame({400, 300}, "Tap it!", 0),
+                                  frame({400, 300}, "Tap the ball", 12), before, shorter}) {
+        Render(after);
+        const std::vector<Uint8> whole = pixels();
+        Render(before);
+        drawer->RenderChanges(before, after);
+        SDL_RenderFlush(renderer.get());
+        EXPECT_TRUE(pixels() == whole) << after.commands.size() << " commands";
+    }
+}
+
 }  // namespace

@@ -176,7 +176,7 @@ TEST_F(Sounds, EverySourceHasItsOwnAudibleSoundAndOnlyTheMusicLoops) {
     for (int i = 0; i < root->childCount(); ++i) {
         const auto* source = root->GetChild(i)->GetComponent<Engine::AudioSource>();
         ASSERT_TRUE(source && source->clip) << root->GetChild(i)->name();
-        const auto& samples = source->clip->samples;
+        const auto& samples = source->clip->samples();
         const float peak = std::abs(*std::max_element(samples.begin(), samples.end(),
                                                       [](float a, float b) { return std::abs(a) < std::abs(b); }));
         EXPECT_GT(peak, 0.3f) << root->GetChild(i)->name();
