@@ -25,6 +25,7 @@
 #include "progression/AchievementData.h"
 #include "progression/ShareManager.h"
 #include "questions/CatalogueLoader.h"
+#include "multiplayer/BotPlan.h"
 #include "services/AdsConfig.h"
 #include "services/LocalNotificationScript.h"
 
@@ -62,8 +63,8 @@ void UseSoundDevice(Engine::World& world) {
     }
 }
 
-// The ads' placements and network, the achievement list, the share texts and the reminders; false with
-// the file's problem when one is bad.
+// The ads' placements and network, the achievement list, the share texts, the reminders and the computer
+// opponent's profiles; false with the file's problem when one is bad.
 bool LoadServicesContent(Engine::World& world, const std::filesystem::path& contentDir, std::string& error) {
     auto ads = Tavrix::Game::Utility::Ad::LoadAdsConfig(contentDir);
     if (!ads.config) {
@@ -85,10 +86,16 @@ bool LoadServicesContent(Engine::World& world, const std::filesystem::path& cont
         error = "zonko: " + reminders.problem;
         return false;
     }
+    auto bots = Tavrix::Game::Multiplayer::LoadAIProfiles(contentDir);
+    if (!bots.problem.empty()) {
+        error = "zonko: " + bots.problem;
+        return false;
+    }
     world.System<Tavrix::Game::Utility::Ad::AdsContent>().config = std::move(*ads.config);
     world.System<Tavrix::Game::AchievementsContent>().achievements = std::move(*achievements.achievements);
     world.System<Tavrix::Game::Utility::ShareContent>().messages = std::move(*share.messages);
     world.System<Tavrix::Game::Notification::ReminderContent>().reminders = std::move(*reminders.reminders);
+    world.System<Tavrix::Game::Multiplayer::AIProfilesContent>().profiles = std::move(bots.profiles);
     return true;
 }
 
