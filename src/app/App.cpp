@@ -23,6 +23,7 @@
 #include "platform/services/Services.h"
 #include "progression/AchievementData.h"
 #include "questions/CatalogueLoader.h"
+#include "questions/ShuffleTables.h"
 #include "services/AdsConfig.h"
 
 namespace Zonko {
@@ -59,7 +60,7 @@ void UseSoundDevice(Engine::World& world) {
     }
 }
 
-// The ads' placements and network, and the achievement list; false with the file's problem when one is bad.
+// The ads' placements and network, the achievement list and the shuffle tables; false with the file's problem when one is bad.
 bool LoadServicesContent(Engine::World& world, const std::filesystem::path& contentDir, std::string& error) {
     auto ads = Tavrix::Game::Utility::Ad::LoadAdsConfig(contentDir);
     if (!ads.config) {
@@ -71,7 +72,13 @@ bool LoadServicesContent(Engine::World& world, const std::filesystem::path& cont
         error = "zonko: " + achievements.problem;
         return false;
     }
+    auto shuffles = Tavrix::Game::LoadShuffleTables(contentDir);
+    if (!shuffles.tables) {
+        error = "zonko: " + shuffles.problem;
+        return false;
+    }
     world.System<Tavrix::Game::Utility::Ad::AdsContent>().config = std::move(*ads.config);
+    world.System<Tavrix::Game::ShuffleContent>().tables = std::move(*shuffles.tables);
     world.System<Tavrix::Game::AchievementsContent>().achievements = std::move(*achievements.achievements);
     return true;
 }

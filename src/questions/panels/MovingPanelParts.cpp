@@ -1,0 +1,48 @@
+#include "questions/panels/MovingPanelParts.h"
+
+#include <utility>
+
+#include "gameflow/GameManager.h"
+#include "presentation/SoundController.h"
+#include "presentation/UIManager.h"
+
+namespace MovingPanels {
+
+using Tavrix::Game::GameManager;
+
+void PauseListener::Attach(std::function<void()> onPause, std::function<void()> onResume) {
+    Detach();
+    auto* session = GameManager::Existing();
+    if (!session) return;
+    _pause = session->PauseAction.Subscribe(std::move(onPause));
+    _resume = session->ResumeAction.Subscribe(std::move(onResume));
+}
+
+void PauseListener::Detach() {
+    if (auto* session = GameManager::Existing()) {
+        session->PauseAction.Unsubscribe(_pause);
+        session->ResumeAction.Unsubscribe(_resume);
+    }
+    _pause = _resume = 0;
+}
+
+void PlayEat() {
+    if (auto* sounds = Tavrix::Game::SoundController::Existing()) sounds->PlaySound(sounds->eat.get());
+}
+
+void PlayApper() {
+    if (auto* sounds = Tavrix::Game::SoundController::Existing()) sounds->PlaySound(sounds->apper.get());
+}
+
+void AskSecondaryQuestion() {
+    if (auto* ui = Tavrix::Game::UIManager::Existing()) ui->ShowSecondaryQuestion();
+}
+
+GameManager* Session() { return GameManager::Existing(); }
+
+bool InSession() {
+    auto* session = GameManager::Existing();
+    return session && session->status() == Tavrix::Game::GameStatus::InSession;
+}
+
+}  // namespace MovingPanels

@@ -1,0 +1,38 @@
+#pragma once
+// What the moving panels (shuffle, monkey motion, option layouts) share: the session's pause and resume
+// as one removable listener, the panel sounds, and the question's second text.
+
+#include <functional>
+
+#include "platform/Event.h"
+
+namespace Tavrix::Game {
+class GameManager;
+}
+
+namespace MovingPanels {
+
+// Listens to the session's PauseAction and ResumeAction while attached; detaching twice is harmless.
+class PauseListener {
+public:
+    // Calls go to `onPause` and `onResume` until Detach (the callers guard their own liveness).
+    void Attach(std::function<void()> onPause, std::function<void()> onResume);
+    void Detach();
+
+private:
+    Engine::SubscriptionId _pause = 0;
+    Engine::SubscriptionId _resume = 0;
+};
+
+// The monkey's eating sound: a move starts, a monkey turns or jumps.
+void PlayEat();
+// Something appears on a panel.
+void PlayApper();
+// UIManager shows the question's secondary text (when it has one).
+void AskSecondaryQuestion();
+// The session, or nullptr outside a game scene.
+Tavrix::Game::GameManager* Session();
+// The session is playing the question (status InSession).
+bool InSession();
+
+}  // namespace MovingPanels
