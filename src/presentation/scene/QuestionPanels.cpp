@@ -7,7 +7,10 @@
 #include "platform/ui/Sprites.h"
 #include "platform/ui/Text.h"
 #include "presentation/scene/panels/PanelParts.h"
+#include "presentation/scene/panels/MotionPanels.h"
+#include "presentation/scene/panels/OptionPanels.h"
 #include "presentation/scene/panels/QuizPanels.h"
+#include "presentation/scene/panels/ShufflePanels.h"
 
 namespace Tavrix::Game::Scene {
 
@@ -61,6 +64,9 @@ QuestionPanelsBuilt BuildQuestionPanels(World& world, GameObject* parent,
 
     const Panels::PanelShelf shelf{world, object, pictures, built.registry};
     Panels::BuildQuizPanels(shelf);
+    Panels::BuildShufflePanels(shelf);
+    Panels::BuildMotionPanels(shelf);
+    Panels::BuildOptionPanels(shelf);
     return built;
 }
 

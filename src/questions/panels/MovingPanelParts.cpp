@@ -5,6 +5,7 @@
 #include "gameflow/GameManager.h"
 #include "presentation/SoundController.h"
 #include "presentation/UIManager.h"
+#include "questions/AnswerButtonHolder.h"
 
 namespace MovingPanels {
 
@@ -43,6 +44,11 @@ GameManager* Session() { return GameManager::Existing(); }
 bool InSession() {
     auto* session = GameManager::Existing();
     return session && session->status() == Tavrix::Game::GameStatus::InSession;
+}
+
+void ShowPictureOnFigure(AnswerButtonHolder& button) {
+    if (!button.image() || button.gameObject().childCount() == 0) return;
+    if (auto* figure = button.gameObject().GetChild(0)->GetComponent<Engine::Image>()) figure->sprite = button.image()->sprite;
 }
 
 }  // namespace MovingPanels

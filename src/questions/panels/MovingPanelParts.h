@@ -6,6 +6,7 @@
 
 #include "platform/Event.h"
 
+class AnswerButtonHolder;
 namespace Tavrix::Game {
 class GameManager;
 }
@@ -34,5 +35,8 @@ void AskSecondaryQuestion();
 Tavrix::Game::GameManager* Session();
 // The session is playing the question (status InSession).
 bool InSession();
+// A figure answer (an invisible tap area whose first child is the animated picture): the child shows
+// the picture the button's description brought.
+void ShowPictureOnFigure(AnswerButtonHolder& button);
 
 }  // namespace MovingPanels

@@ -25,12 +25,15 @@ void UI_BounceMonkey::OnEnable() {
 }
 
 void UI_BounceMonkey::SetUI(const QuestionUIInfo& info) {
-    InitMonkey();
-    UI_Base::SetUI(info);
+    // The monkey's option is right only in the air, so its description goes on before the jumps start.
+    if (monkey) mAnswerHolder = monkey->GetComponent<AnswerButtonHolder>();
     if (auto* button = mAnswerHolder.get()) {
         if (!info.ButtonAnswer.empty()) button->SetAnswerButtonProperties(info.ButtonAnswer[0]);
         button->correctSet(false);
+        MovingPanels::ShowPictureOnFigure(*button);
     }
+    InitMonkey();
+    UI_Base::SetUI(info);
 }
 
 void UI_BounceMonkey::InitMonkey() {

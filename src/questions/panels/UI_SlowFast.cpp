@@ -27,6 +27,8 @@ void UI_SlowFast::SetUI(const QuestionUIInfo& info) {
     monkeySpeed.clear();
     const int32_t base = info.QuestionData_Int.empty() ? 1 : info.QuestionData_Int[0];
     InstallButtons(mButtonHolder, info, false);
+    for (const auto& button : mButtonHolder)
+        if (button) MovingPanels::ShowPictureOnFigure(*button);
     for (size_t i = 0; i < mButtonHolder.size() && i < info.ButtonAnswer.size(); ++i)
         monkeySpeed.push_back(RunSeconds(base, i < info.QuestionData_Float.size() ? info.QuestionData_Float[i] : 100));
     SetSpeedMonkey();

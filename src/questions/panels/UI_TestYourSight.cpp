@@ -55,7 +55,7 @@ void UI_TestYourSight::SetUI(const QuestionUIInfo& info) {
                         : mBabushka[0].Babushka_Parent->rectTransform().anchoredPosition.y;
     for (int32_t i = 0; i < static_cast<int32_t>(mBabushka.size()); ++i) {
         const BabushkaBox& box = mBabushka[static_cast<size_t>(i)];
-        if (box.Monkey) box.Monkey->SetActive(i == correctIndex);
+        if (box.Monkey) box.Monkey->SetActive(false);
         if (box.Top) box.Top->rectTransform().anchoredPosition = kClosedLid;
         if (!box.Babushka_Parent || i >= babushkaNo) continue;
         box.Babushka_Parent->rectTransform().anchoredPosition = {BoxX(width, babushkaNo, i), y};
@@ -74,18 +74,24 @@ void UI_TestYourSight::Reveal() {
 
     Ref<UI_TestYourSight> self(this);
     Ref<Engine::GameObject> lidRef(&lid);
+    // The monkey shows only while its lid is off the box.
+    Ref<Engine::GameObject> monkey = mBabushka[index].Monkey;
     Engine::Tweens::DelayedCall(
         kLiftAfter,
-        [lidRef, closedY] {
-            if (lidRef) Engine::DOAnchorPosY(lidRef->rectTransform(), closedY + kLidLift, kLidMove).SetUpdate(true);
+        [lidRef, monkey, closedY] {
+            if (!lidRef) return;
+            if (monkey) monkey->SetActive(true);
+            Engine::DOAnchorPosY(lidRef->rectTransform(), closedY + kLidLift, kLidMove).SetUpdate(true);
         },
         true)
         .SetTarget(lid);
     Engine::Tweens::DelayedCall(
         kLiftAfter + kLidMove + kLowerAfter,
-        [self, lidRef, closedY] {
+        [self, lidRef, monkey, closedY] {
             if (!self || !lidRef) return;
-            Engine::DOAnchorPosY(lidRef->rectTransform(), closedY, kLidMove).SetUpdate(true);
+            Engine::DOAnchorPosY(lidRef->rectTransform(), closedY, kLidMove).SetUpdate(true).OnComplete([monkey] {
+                if (monkey) monkey->SetActive(false);
+            });
             if (self->hasAnsweredQuestion) return;
             Engine::Tweens::DelayedCall(
                 kLidMove + kShuffleAfter,
@@ -172,8 +178,10 @@ void UI_TestYourSight::Reset() {
     }
     hasAnsweredQuestion = false;
     iterationCompleted = 0;
-    for (const BabushkaBox& box : mBabushka)
+    for (const BabushkaBox& box : mBabushka) {
         if (box.Top) box.Top->rectTransform().anchoredPosition = kClosedLid;
+        if (box.Monkey) box.Monkey->SetActive(false);
+    }
     for (const auto& button : mButtonHolder) {
         if (!button) continue;
         button->rectTransform().anchoredPosition.x = kParkedX;

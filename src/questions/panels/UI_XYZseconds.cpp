@@ -31,6 +31,7 @@ void UI_XYZseconds::SetUI(const QuestionUIInfo& info) {
         AnswerButtonHolder* button = mButtonHolder[i].get();
         if (!button) continue;
         if (button->gameObject().childCount() > 0) button->gameObject().GetChild(0)->SetActive(true);
+        MovingPanels::ShowPictureOnFigure(*button);
         if (i < monkeyAnimator.size() && monkeyAnimator[i]) monkeyAnimator[i]->speed = 0;
         SetSize(*button, i);
     }
