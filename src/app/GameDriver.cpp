@@ -154,9 +154,17 @@ json QuestionState() {
     json list = json::array();
     for (auto* option : options) {
         const Engine::Text* label = option->buttonText();
+        // Where a tap would land now (moving options move between dumps), and the steps it completes.
+        const Engine::Vector2 centre = option->rectTransform().WorldBounds().center();
+        json steps = json::array();
+        for (const SequenceOfClick& step : option->sequenceOfClick())
+            steps.push_back({{"number", step.SequenceNumber}, {"clicks", step.RequiredClicks}, {"second", step.ClickOnTime}});
         list.push_back({{"path", option->gameObject().path()},
                         {"label", label ? label->text : std::string()},
-                        {"correct", option->correctSet()}});
+                        {"correct", option->correctSet()},
+                        {"x", std::round(centre.x * 100) / 100},
+                        {"y", std::round(centre.y * 100) / 100},
+                        {"steps", std::move(steps)}});
     }
     return {{"index", session->currentQuestionIndex},
             {"pattern", ToString(question->Pattern)},

@@ -1,10 +1,26 @@
 #include "app/autoplay/PatternSolver.h"
 
+#include "app/autoplay/MotionSolvers.h"
+#include "app/autoplay/OptionSolvers.h"
 #include "app/autoplay/QuizSolvers.h"
+#include "app/autoplay/ShuffleSolvers.h"
 
 namespace Zonko::Solvers {
 
-std::unique_ptr<PatternSolver> SolverFor(QPattern) { return TapRightOption(); }
+std::unique_ptr<PatternSolver> SolverFor(QPattern pattern) {
+    switch (pattern) {
+        case QPattern::TestYourSight: return FollowTheBox();
+        case QPattern::TouchAppearOrder3:
+        case QPattern::TouchAppearOrder5: return TapInAppearanceOrder();
+        case QPattern::CatchMonkey: return CatchInTheZone();
+        case QPattern::BouncingMonkey: return CatchInTheAir();
+        case QPattern::XYZSeconds: return TapAtTheSeconds();
+        case QPattern::TouchFiveMen: return TapMenInOrder();
+        case QPattern::SpeedTouch:
+        case QPattern::ConfusionTouch: return TapEachSubQuestion();
+        default: return TapRightOption();
+    }
+}
 
 bool Shown(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }
 

@@ -25,6 +25,7 @@ void UI_SlowFast::SetUI(const QuestionUIInfo& info) {
     UI_Base::SetUI(info);
     if (isUISet) return;
     monkeySpeed.clear();
+    _verdictGiven = false;
     const int32_t base = info.QuestionData_Int.empty() ? 1 : info.QuestionData_Int[0];
     InstallButtons(mButtonHolder, info, false);
     for (const auto& button : mButtonHolder)
@@ -59,13 +60,16 @@ void UI_SlowFast::setAnimation(AnswerButtonHolder& button, size_t index) {
             if (runner)
                 if (auto* run = RunAnimation(*runner)) run->speed = 1;
         })
-        .OnComplete([] {
+        .OnComplete([self = Ref<UI_SlowFast>(this)] {
             auto* session = MovingPanels::Session();
-            if (session && !session->isAnswered) session->AnsweredWrongly(false);
+            if (self && !self->_verdictGiven && session && !session->isAnswered) session->AnsweredWrongly(false);
         });
 }
 
+void UI_SlowFast::QuestionAnswered() { _verdictGiven = true; }
+
 void UI_SlowFast::Reset() {
+    _verdictGiven = false;
     if (isUISet) {
         for (const auto& button : mButtonHolder) {
             if (!button) continue;

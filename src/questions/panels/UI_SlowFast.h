@@ -26,6 +26,9 @@ public:
 
     // Base part; on the first call of a showing: the monkeys, their speeds and their runs.
     void SetUI(const QuestionUIInfo& info) override;
+    // The monkeys run on, but a monkey that leaves from now on changes nothing (the session clears
+    // isAnswered while it shows the result, so the panel keeps the verdict itself).
+    void QuestionAnswered() override;
     // Runs killed, monkeys hidden at the start, unset.
     void Reset() override;
     // Seconds a monkey of `percent` % of normal speed takes when normal takes `baseSeconds`.
@@ -43,4 +46,5 @@ protected:
 
 private:
     MovingPanels::PauseListener _pauseListener;
+    bool _verdictGiven = false;
 };

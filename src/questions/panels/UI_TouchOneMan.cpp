@@ -9,12 +9,9 @@ constexpr float kPopIn = 0.25f;
 
 void UI_TouchOneMan::SetUI(const QuestionUIInfo& info) {
     UI_Base::SetUI(info);
-    for (size_t i = 0; i < mButtonHolder.size(); ++i) {
-        AnswerButtonHolder* man = mButtonHolder[i].get();
-        if (!man) continue;
-        if (i < info.ButtonAnswer.size()) man->SetAnswerButtonProperties(info.ButtonAnswer[i]);
-        man->gameObject().SetActive(false);
-    }
+    InstallButtons(mButtonHolder, info, false);
+    for (const auto& man : mButtonHolder)
+        if (man) man->gameObject().SetActive(false);
     for (size_t i = 0; i < mButtonHolder.size() && i < info.ButtonAnswer.size(); ++i) {
         AnswerButtonHolder* man = mButtonHolder[i].get();
         if (!man) continue;

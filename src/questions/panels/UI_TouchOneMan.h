@@ -13,7 +13,7 @@ public:
     std::vector<Engine::Ref<AnswerButtonHolder>> mButtonHolder;
     bool isUIset = false;
 
-    // Base part; every man takes his description hidden, then all appear together.
+    // Base part; every man takes his description, then all appear together.
     void SetUI(const QuestionUIInfo& info) override;
     // The men hidden, unset.
     void Reset() override;
