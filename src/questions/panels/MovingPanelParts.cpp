@@ -1,5 +1,6 @@
 #include "questions/panels/MovingPanelParts.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "gameflow/GameManager.h"
@@ -44,6 +45,19 @@ GameManager* Session() { return GameManager::Existing(); }
 bool InSession() {
     auto* session = GameManager::Existing();
     return session && session->status() == Tavrix::Game::GameStatus::InSession;
+}
+
+size_t ButtonsInUse(std::span<const Engine::Ref<AnswerButtonHolder>> buttons, size_t options) {
+    return std::min(buttons.size(), options);
+}
+
+void HideUnused(std::span<const Engine::Ref<AnswerButtonHolder>> buttons, size_t first) {
+    for (size_t i = first; i < buttons.size(); ++i) {
+        AnswerButtonHolder* button = buttons[i].get();
+        if (!button) continue;
+        button->ResetAllData();
+        button->gameObject().SetActive(false);
+    }
 }
 
 void ShowPictureOnFigure(AnswerButtonHolder& button) {

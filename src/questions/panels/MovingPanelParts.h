@@ -3,6 +3,10 @@
 // as one removable listener, the panel sounds, and the question's second text.
 
 #include <functional>
+#include <span>
+#include <vector>
+
+#include "platform/Ref.h"
 
 #include "platform/Event.h"
 
@@ -35,6 +39,10 @@ void AskSecondaryQuestion();
 Tavrix::Game::GameManager* Session();
 // The session is playing the question (status InSession).
 bool InSession();
+// How many of `buttons` a panel with more buttons than options uses: one per option.
+size_t ButtonsInUse(std::span<const Engine::Ref<AnswerButtonHolder>> buttons, size_t options);
+// The buttons from `first` on are emptied and hidden (the options fill fewer of them).
+void HideUnused(std::span<const Engine::Ref<AnswerButtonHolder>> buttons, size_t first);
 // A figure answer (an invisible tap area whose first child is the animated picture): the child shows
 // the picture the button's description brought.
 void ShowPictureOnFigure(AnswerButtonHolder& button);

@@ -22,6 +22,8 @@ int32_t UI_BounceMonkey::NextSpot(int32_t current) {
 void UI_BounceMonkey::OnEnable() {
     img = GetComponent<Engine::Image>();
     DefineInvokable(kImageFalse, [this] { ImageFalse(); });
+    // Hidden behind the pause screen, the jumps stopped with the object: they go on when it comes back.
+    if (_jumping) _jumps = StartCoroutine(Jumps());
 }
 
 void UI_BounceMonkey::SetUI(const QuestionUIInfo& info) {
@@ -54,6 +56,7 @@ void UI_BounceMonkey::InitMonkey() {
     }
     if (_jumps) StopCoroutine(_jumps);
     _jumps = StartCoroutine(Jumps());
+    _jumping = true;
 }
 
 Engine::Routine UI_BounceMonkey::Jumps() {
@@ -97,4 +100,7 @@ void UI_BounceMonkey::ImageFalse() {
 
 void UI_BounceMonkey::OnDisable() {}
 
-void UI_BounceMonkey::Reset() { ClearSecondaryQuestionFlag(); }
+void UI_BounceMonkey::Reset() {
+    _jumping = false;
+    ClearSecondaryQuestionFlag();
+}

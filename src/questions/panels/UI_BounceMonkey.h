@@ -39,7 +39,7 @@ public:
 
     // InitMonkey (the spots, the tap area, the jumps), then the base part and the monkey's button.
     void SetUI(const QuestionUIInfo& info) override;
-    // Clears the secondary-question flag only.
+    // Clears the secondary-question flag; the jumps end with the showing.
     void Reset() override;
     void InitMonkey();
     // A tap on the tap area: right while the monkey flies, else wrong.
@@ -49,7 +49,8 @@ public:
     static int32_t NextSpot(int32_t current);
 
 protected:
-    // The light is the panel's own image (replacing the base panel's steps: the container resets it).
+    // The light is the panel's own image; jumps stopped by hiding go on (replacing the base panel's
+    // steps: the container resets it).
     void OnEnable() override;
     // Nothing: the jumps stop with the hidden object.
     void OnDisable() override;
@@ -58,5 +59,6 @@ private:
     Engine::Routine Jumps();
 
     bool _tapAreaAttached = false;
+    bool _jumping = false;  // set up and not reset: the jumps run whenever the panel is shown
     Engine::RoutineId _jumps = 0;
 };

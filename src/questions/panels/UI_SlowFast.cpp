@@ -27,7 +27,9 @@ void UI_SlowFast::SetUI(const QuestionUIInfo& info) {
     monkeySpeed.clear();
     _verdictGiven = false;
     const int32_t base = info.QuestionData_Int.empty() ? 1 : info.QuestionData_Int[0];
-    InstallButtons(mButtonHolder, info, false);
+    const size_t inUse = MovingPanels::ButtonsInUse(mButtonHolder, info.ButtonAnswer.size());
+    InstallButtons(std::span(mButtonHolder).first(inUse), info, false);
+    MovingPanels::HideUnused(mButtonHolder, inUse);
     for (const auto& button : mButtonHolder)
         if (button) MovingPanels::ShowPictureOnFigure(*button);
     for (size_t i = 0; i < mButtonHolder.size() && i < info.ButtonAnswer.size(); ++i)

@@ -1,6 +1,7 @@
 #include "questions/panels/UI_SmallestAndBiggest.h"
 
 #include "foundation/IListExtensions.h"
+#include "questions/panels/MovingPanelParts.h"
 
 namespace {
 constexpr float kMarginPer1500 = 600;
@@ -23,7 +24,9 @@ void UI_SmallestAndBiggest::SetUI(const QuestionUIInfo& info) {
     TotalBallNo = info.QuestionData_Int.empty() ? 0 : info.QuestionData_Int[0];
     TotalBallNo = std::min<int32_t>(TotalBallNo, static_cast<int32_t>(mAnswerHolder.size()));
     setPositions();
-    InstallButtons(mAnswerHolder, info, false);
+    const size_t inUse = MovingPanels::ButtonsInUse(mAnswerHolder, info.ButtonAnswer.size());
+    InstallButtons(std::span(mAnswerHolder).first(inUse), info, false);
+    MovingPanels::HideUnused(mAnswerHolder, inUse);
     for (int32_t i = 0; i < TotalBallNo; ++i)
         if (auto* ball = mAnswerHolder[static_cast<size_t>(i)].get()) SetSize(*ball, info, static_cast<size_t>(i));
     isUISet = true;

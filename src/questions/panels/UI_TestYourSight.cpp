@@ -42,7 +42,9 @@ void UI_TestYourSight::SetUI(const QuestionUIInfo& info) {
     babushkaNo = info.QuestionData_Int.empty() ? 0 : info.QuestionData_Int[0];
     duration = info.QuestionData_Float.empty() ? 1.0f : info.QuestionData_Float[0];
     babushkaNo = std::min<int32_t>(babushkaNo, static_cast<int32_t>(mBabushka.size()));
-    InstallButtons(mButtonHolder, info, false);
+    const size_t inUse = MovingPanels::ButtonsInUse(mButtonHolder, info.ButtonAnswer.size());
+    InstallButtons(std::span(mButtonHolder).first(inUse), info, false);
+    MovingPanels::HideUnused(mButtonHolder, inUse);
     for (int32_t i = 0; i < babushkaNo; ++i) {
         const auto index = static_cast<size_t>(i);
         if (index < info.ButtonAnswer.size() && info.ButtonAnswer[index].ID == AnswerID::Correct) correctIndex = i;
