@@ -224,7 +224,7 @@ TEST(App, TheAutoplayerPassesTheWholeTest) {
         int questions;
         int levels;  // cleared on the way; the last level ends with the certificate instead
     };
-    for (const Content& content : {Content{ZONKO_SOURCE_DIR "/data", 21, 2},
+    for (const Content& content : {Content{ZONKO_SOURCE_DIR "/data", 46, 4},
                                    Content{ZONKO_FIXTURES_DIR "/content", 250, 24}}) {
         SCOPED_TRACE(content.dir);
         TempFolder data;
