@@ -86,8 +86,13 @@ void AddAds(Engine::World& world) {
 void AddSettersAndEvaluator(Engine::World& world, GameManager& session) {
     session._evaluator = world.CreateGameObject("Evaluator")->AddComponent<Evaluator>();
     session._speedTouchSetter = world.CreateGameObject("SpeedTouchSetter")->AddComponent<SpeedTouchSetter>();
-    session._confusionTouchSetter =
-        world.CreateGameObject("ConfusionTouchSetter")->AddComponent<ConfusionTouchSetter>();
+    auto* confusion = world.CreateGameObject("ConfusionTouchSetter")->AddComponent<ConfusionTouchSetter>();
+    // The colours the words are written in: strong enough to read on any of the other balloons.
+    confusion->Colors = {{"Red", ColorEnum::Red, Engine::Color::FromBytes(211, 32, 32)},
+                         {"Blue", ColorEnum::Blue, Engine::Color::FromBytes(21, 101, 192)},
+                         {"Yellow", ColorEnum::Yellow, Engine::Color::FromBytes(255, 214, 0)},
+                         {"Green", ColorEnum::Green, Engine::Color::FromBytes(27, 130, 44)}};
+    session._confusionTouchSetter = confusion;
     const auto setterOf = [&world](SetterKind kind) -> Engine::GameObject* {
         switch (kind) {
             case SetterKind::Pictured: return NewSetter<Setter_PictureAndFourAnswers>(world, "Setter_PictureAndFourAnswers");

@@ -110,6 +110,8 @@ UI_SlowFast* BuildSlowFast(const PanelShelf& shelf) {
         AddSolid(*lane, kInk.WithAlpha(0.15f), 7);
         auto* runner = AddFigureAnswer(world, &panel->gameObject(), "Runner" + std::to_string(i), {220, 220},
                                        {UI_SlowFast::kParkedX, y}, Art::AddRunningStates);
+        // The luggage monkey looks left; the race runs right.
+        runner->gameObject().GetChild(0)->rectTransform().localScale = {-1, 1, 1};
         runner->gameObject().SetActive(false);
         panel->mButtonHolder.emplace_back(runner);
     }

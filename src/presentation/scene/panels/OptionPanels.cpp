@@ -19,6 +19,7 @@ constexpr int kMen = 5;
 constexpr Vector2 kManSize{360, 400};
 constexpr int kMostBalls = 6;
 constexpr float kBallRowWidth = 2200;
+constexpr float kBallFloor = -240;  // in the row, just above the shelf
 
 float ManX(int i) { return 470.0f * static_cast<float>(i - kMen / 2); }
 
@@ -61,7 +62,9 @@ UI_SmallestAndBiggest* BuildSmallestAndBiggest(World& world, GameObject* contain
     for (int i = 0; i < kMostBalls; ++i) {
         auto* ball = AddAnswer(world, row, "Ball" + std::to_string(i), UI_SmallestAndBiggest::kBallSize, {},
                                {.fontSize = 48});
-        ball->rectTransform().Place({0, 0.5f}, UI_SmallestAndBiggest::kBallSize, {UI_SmallestAndBiggest::kParkedX, 0});
+        // Balls of every size stand on the shelf: they grow upwards from their bottom.
+        ball->rectTransform().Place({0, 0.5f}, UI_SmallestAndBiggest::kBallSize, {UI_SmallestAndBiggest::kParkedX, kBallFloor},
+                                    {0.5f, 0});
         ball->gameObject().SetActive(false);
         panel->mAnswerHolder.emplace_back(ball);
     }
@@ -73,7 +76,7 @@ UI_SpeedTouch* BuildSpeedTouch(World& world, GameObject* container) {
     constexpr Vector2 kGrid[] = {{-300, 240}, {300, 240}, {-300, -260}, {300, -260}};
     for (int i = 0; i < 4; ++i) {
         auto* balloon = AddAnswer(world, &panel->gameObject(), "Balloon" + std::to_string(i), {420, 460},
-                                  kGrid[i], {.fontSize = 72});
+                                  kGrid[i], {.fontSize = 62});
         balloon->gameObject().SetActive(false);
         panel->mButtonHolder.emplace_back(balloon);
     }

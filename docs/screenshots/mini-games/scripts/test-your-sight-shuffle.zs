@@ -1,0 +1,6 @@
+# The boxes swap along their arcs.
+set player.firstTime false
+set player.currentQuestion 1
+wait 2.1
+button Regular
+wait 3.3
