@@ -3,4 +3,4 @@ set player.firstTime false
 set player.currentQuestion 1
 wait 2.1
 button Regular
-wait 3.3
+wait 5.0

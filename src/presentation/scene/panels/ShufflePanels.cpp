@@ -75,7 +75,7 @@ UI_TestYourSight* BuildTestYourSight(const PanelShelf& shelf, const ShuffleTable
 // Places around a clock face, the first at twelve o'clock, going clockwise.
 Vector2 ClockPlace(int i, int count) {
     const float angle = std::numbers::pi_v<float> / 2 - 2 * std::numbers::pi_v<float> * static_cast<float>(i) / count;
-    const float radius = kClockDiameter * 0.36f;
+    const float radius = kClockDiameter * 0.33f;
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
@@ -83,7 +83,7 @@ template <typename Panel>
 Panel* BuildTouchOrder(const PanelShelf& shelf, std::string name, const swapCombinations& table) {
     World& world = shelf.world;
     auto* panel = AddPanel<Panel>(world, shelf.container, std::move(name));
-    auto* clock = Child(world, &panel->gameObject(), "Clock", {kClockDiameter, kClockDiameter}, {0, -40});
+    auto* clock = Child(world, &panel->gameObject(), "Clock", {kClockDiameter, kClockDiameter}, {0, 0});
     AddSolid(*Child(world, clock, "Rim", {kClockDiameter + 40, kClockDiameter + 40}, {0, -10}), kShadow,
              (kClockDiameter + 40) / 2);
     AddSolid(*clock, kPlate, kClockDiameter / 2);
