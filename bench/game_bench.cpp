@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchScratchFolder.h"
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "gameflow/ButtonScript.h"
@@ -19,25 +20,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-// The save folder of one benchmark run, removed at its end.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zonko-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) _path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 // The game past its splash, the player in the test with the first question on screen.
 bool StartTheTest(Engine::World& world, const ScratchFolder& folder, benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchScratchFolder.h"
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "gameflow/ButtonScript.h"
@@ -32,24 +33,6 @@ constexpr Motion kBoxShuffle{2, 3.6};   // five boxes, moves of 0.4 s, six of th
 constexpr Motion kLuggageRace{11, 1.0};  // three monkeys, the fastest leaves after 3.2 s
 // Frames measured per run: 1.5 s of motion, well inside both.
 constexpr int kFramesMeasured = 90;
-
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zonko-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) _path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 // The game past its splash, `motion`'s question on screen and moving.
 bool StartTheMotion(Engine::World& world, const ScratchFolder& folder, Motion motion, benchmark::State& state) {

@@ -47,6 +47,13 @@ bool InSession() {
     return session && session->status() == Tavrix::Game::GameStatus::InSession;
 }
 
+float RowX(float width, int32_t count, int32_t i) {
+    // The row's margins together are 600 units in every 1500.
+    const float margin = width * 600 / 1500;
+    if (count < 2) return width / 2;
+    return (width - margin) * static_cast<float>(i) / static_cast<float>(count - 1) + margin / 2;
+}
+
 size_t ButtonsInUse(std::span<const Engine::Ref<AnswerButtonHolder>> buttons, size_t options) {
     return std::min(buttons.size(), options);
 }

@@ -2,6 +2,7 @@
 // What the moving panels (shuffle, monkey motion, option layouts) share: the session's pause and resume
 // as one removable listener, the panel sounds, and the question's second text.
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -39,6 +40,9 @@ void AskSecondaryQuestion();
 Tavrix::Game::GameManager* Session();
 // The session is playing the question (status InSession).
 bool InSession();
+// Item i's x (from the left) in a row `width` wide of `count` items, spread evenly from 20 % to 80 % of
+// the width (1500 wide, four items: 300, 600, 900, 1200); one item stands in the middle.
+float RowX(float width, int32_t count, int32_t i);
 // How many of `buttons` a panel with more buttons than options uses: one per option.
 size_t ButtonsInUse(std::span<const Engine::Ref<AnswerButtonHolder>> buttons, size_t options);
 // The buttons from `first` on are emptied and hidden (the options fill fewer of them).

@@ -7,11 +7,7 @@ namespace {
 constexpr float kMarginPer1500 = 600;
 }  // namespace
 
-float UI_SmallestAndBiggest::SlotX(float width, int32_t count, int32_t i) {
-    const float margin = width * kMarginPer1500 / 1500;
-    if (count < 2) return width / 2;
-    return (width - margin) * static_cast<float>(i) / static_cast<float>(count - 1) + margin / 2;
-}
+float UI_SmallestAndBiggest::SlotX(float width, int32_t count, int32_t i) { return MovingPanels::RowX(width, count, i); }
 
 float UI_SmallestAndBiggest::getYpos() const {
     auto* row = answers.get();

@@ -25,11 +25,7 @@ constexpr float kParkedX = 1218;
 
 }  // namespace
 
-float UI_TestYourSight::BoxX(float width, int32_t count, int32_t i) {
-    const float margin = width * kMarginPer1500 / 1500;
-    if (count < 2) return width / 2;
-    return (width - margin) * static_cast<float>(i) / static_cast<float>(count - 1) + margin / 2;
-}
+float UI_TestYourSight::BoxX(float width, int32_t count, int32_t i) { return MovingPanels::RowX(width, count, i); }
 
 void UI_TestYourSight::SetUI(const QuestionUIInfo& info) {
     UI_Base::SetUI(info);
