@@ -1,4 +1,5 @@
 # The boxes swap along their arcs.
+# after: 0.45
 set player.firstTime false
 set player.currentQuestion 1
 wait 2.1

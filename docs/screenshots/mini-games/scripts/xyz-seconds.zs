@@ -1,4 +1,5 @@
 # The Santas and the go-now sign at second 3.
+# after: 0.5
 set player.firstTime false
 set player.currentQuestion 13
 wait 2.1
