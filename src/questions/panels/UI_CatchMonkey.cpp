@@ -33,9 +33,14 @@ void UI_CatchMonkey::OnEnable() {
     if (auto* monkey = QuestionImage.get()) Ypos = monkey->rectTransform().anchoredPosition.y;
     Ref<UI_CatchMonkey> self(this);
     _pauseListener.Attach([self] { if (self) self->OnGamePause(); }, [self] { if (self) self->OnGameResume(); });
+    OnGameResume();
 }
 
-void UI_CatchMonkey::OnDisable() { _pauseListener.Detach(); }
+void UI_CatchMonkey::OnDisable() {
+    // Hiding the panel (the pause screen does) stops the run as a pause would.
+    OnGamePause();
+    _pauseListener.Detach();
+}
 
 void UI_CatchMonkey::SetUI(const QuestionUIInfo& info) {
     UI_Base::SetUI(info);

@@ -60,8 +60,10 @@ public:
 protected:
     // Remembers the pencil's place.
     void Awake() override;
-    // Ypos from the monkey; listens to pause and resume (replacing the base panel's steps).
+    // Ypos from the monkey; listens to pause and resume (replacing the base panel's steps); a run that
+    // hiding stopped goes on.
     void OnEnable() override;
+    // Stops the run as a pause does, and stops listening.
     void OnDisable() override;
 
 private:

@@ -98,6 +98,11 @@ void UI_SlowFast::OnGameResume() {
 void UI_SlowFast::OnEnable() {
     Ref<UI_SlowFast> self(this);
     _pauseListener.Attach([self] { if (self) self->OnGamePause(); }, [self] { if (self) self->OnGameResume(); });
+    OnGameResume();
 }
 
-void UI_SlowFast::OnDisable() { _pauseListener.Detach(); }
+void UI_SlowFast::OnDisable() {
+    // Hidden behind the pause screen, nobody can tap a runner: the runs wait.
+    OnGamePause();
+    _pauseListener.Detach();
+}

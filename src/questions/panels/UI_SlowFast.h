@@ -40,8 +40,10 @@ public:
     void OnGameResume();
 
 protected:
-    // Listens to pause and resume (replacing the base panel's steps), so the container resets it.
+    // Listens to pause and resume (replacing the base panel's steps, so the container resets it); the
+    // runs go on.
     void OnEnable() override;
+    // The runs wait while the panel is hidden; stops listening.
     void OnDisable() override;
 
 private:

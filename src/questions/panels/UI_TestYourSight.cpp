@@ -190,7 +190,8 @@ void UI_TestYourSight::Reset() {
 }
 
 void UI_TestYourSight::OnGamePause() {
-    if (!gameObject().activeInHierarchy() || !_shuffling) return;
+    // The pause screen may already have hidden the panel, which stopped the shuffle with it.
+    if (!_shuffling) return;
     isPaused = true;
     if (_shuffle) StopCoroutine(_shuffle);
     _shuffle = 0;
@@ -223,6 +224,8 @@ void UI_TestYourSight::OnEnable() {
 }
 
 void UI_TestYourSight::OnDisable() {
+    // A shuffle stopped by hiding the panel goes on when the game resumes.
+    if (_shuffling) isPaused = true;
     UI_Base::OnDisable();
     _pauseListener.Detach();
 }

@@ -57,7 +57,7 @@ public:
     void QuestionAnswered() override;
     // Lids closed, boxes hidden back in the middle, tweens on the monkey's box killed, unset.
     void Reset() override;
-    // Remembers that the shuffle was stopped mid-way (only while shown and shuffling).
+    // Stops the shuffle and remembers it was stopped mid-way (only while shuffling).
     void OnGamePause();
     // Plays the moves that were left once the interrupted move has landed.
     void OnGameResume();
@@ -67,7 +67,7 @@ public:
 protected:
     // Listens to pause and resume (replacing the base panel's steps).
     void OnEnable() override;
-    // The base panel's steps, and stops listening.
+    // The base panel's steps, and stops listening; a shuffle it stops counts as paused.
     void OnDisable() override;
 
 private:
