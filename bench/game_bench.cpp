@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "BenchScratchFolder.h"
+#include "BenchSupport.h"
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "gameflow/ButtonScript.h"
@@ -54,13 +54,8 @@ void BM_HeadlessFrameOfGamePlay(benchmark::State& state) {
 BENCHMARK(BM_HeadlessFrameOfGamePlay)->Unit(benchmark::kMicrosecond);
 
 void BM_SoftwareRenderedFrameOfGamePlay(benchmark::State& state) {
-    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    auto window = Engine::SdlApp::Open({.width = 1280, .height = 720, .vsync = false, .software = true}, error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto window = OpenSoftwareWindow(state);
+    if (!window) return;
     ScratchFolder folder;
     Engine::World world;
     if (!StartTheTest(world, folder, state)) return;

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "BenchScratchFolder.h"
+#include "BenchSupport.h"
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "gameflow/ButtonScript.h"
@@ -68,13 +68,8 @@ void HeadlessFrames(benchmark::State& state, Motion motion) {
 }
 
 void SoftwareRenderedFrames(benchmark::State& state, Motion motion) {
-    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    auto window = Engine::SdlApp::Open({.width = 1280, .height = 720, .vsync = false, .software = true}, error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto window = OpenSoftwareWindow(state);
+    if (!window) return;
     ScratchFolder folder;
     Engine::World world;
     if (!StartTheMotion(world, folder, motion, state)) return;

@@ -87,6 +87,16 @@ protected:
         return done();
     }
 
+    // `count` boxes, the monkey under box `correct`, moves of 0.3 s, `moves` of them.
+    UI_TestYourSight* ShowBoxes(int32_t count, size_t correct, int32_t moves) {
+        question.QuestionData_Int = {count};
+        question.QuestionData_Float = {0.3f};
+        Show(QPattern::TestYourSight, Options(static_cast<size_t>(count), correct, AnswerID::Correct));
+        auto* panel = PanelOf<UI_TestYourSight>(QPattern::TestYourSight);
+        panel->iteration = moves;
+        return panel;
+    }
+
     Tavrix::Game::Scene::QuestionPanelsBuilt built;
 };
 
@@ -99,10 +109,7 @@ TEST_F(MovingPanels, BoxesSpreadEvenlyBetweenAFifthAndFourFifthsOfTheRow) {
         for (int32_t i = 0; i < count; ++i)
             EXPECT_FLOAT_EQ(UI_TestYourSight::BoxX(1500, count, i), xs[static_cast<size_t>(i)]) << count << " boxes";
 
-    question.QuestionData_Int = {4};
-    question.QuestionData_Float = {0.3f};
-    Show(QPattern::TestYourSight, Options(4, 2, AnswerID::Correct));
-    auto* panel = PanelOf<UI_TestYourSight>(QPattern::TestYourSight);
+    auto* panel = ShowBoxes(4, 2, 6);
     const float width = panel->answers->rectTransform().rect().width;
     EXPECT_FLOAT_EQ(panel->offset, width * 600 / 1500);
     for (int32_t i = 0; i < 4; ++i)
@@ -112,11 +119,7 @@ TEST_F(MovingPanels, BoxesSpreadEvenlyBetweenAFifthAndFourFifthsOfTheRow) {
 }
 
 TEST_F(MovingPanels, TheRevealShowsTheMonkeyThenTheShuffleKeepsTapsOutUntilItEnds) {
-    question.QuestionData_Int = {3};
-    question.QuestionData_Float = {0.3f};
-    Show(QPattern::TestYourSight, Options(3, 1, AnswerID::Correct));
-    auto* panel = PanelOf<UI_TestYourSight>(QPattern::TestYourSight);
-    panel->iteration = 2;
+    auto* panel = ShowBoxes(3, 1, 2);
     Engine::GameObject* monkey = panel->mBabushka[1].Monkey.get();
     EXPECT_TRUE(panel->img->activeSelf()) << "the overlay takes taps from the start";
     Wait(1.1);
@@ -134,11 +137,7 @@ TEST_F(MovingPanels, TheRevealShowsTheMonkeyThenTheShuffleKeepsTapsOutUntilItEnd
 }
 
 TEST_F(MovingPanels, AShufflePausedMidMoveResumesWithTheMovesLeftAndTheAnswerStartsNoOther) {
-    question.QuestionData_Int = {3};
-    question.QuestionData_Float = {0.3f};
-    Show(QPattern::TestYourSight, Options(3, 0, AnswerID::Correct));
-    auto* panel = PanelOf<UI_TestYourSight>(QPattern::TestYourSight);
-    panel->iteration = 6;
+    auto* panel = ShowBoxes(3, 0, 6);
     ASSERT_TRUE(WaitUntil([&] { return panel->iterationCompleted == 3 && !KorvuLib::ZUvur::INSTANCE().isSplineFinish; }, 10));
     session->PauseAction();
     Wait(1);
