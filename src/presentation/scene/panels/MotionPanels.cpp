@@ -35,8 +35,9 @@ AnswerButtonHolder* AddFigureAnswer(World& world, GameObject* parent, std::strin
     object->rectTransform().Place({0, 0.5f}, size, position);
     auto* area = object->AddComponent<Engine::Image>();
     area->color = Color::clear();
-    object->AddComponent<Engine::Button>();
+    auto* button = object->AddComponent<Engine::Button>();
     auto* figure = AddPicture(world, object, "Figure", size, {});
+    button->targetGraphic = figure;  // a press tints the picture, not the invisible tap area
     addStates(*figure->gameObject().AddComponent<Engine::Animator>());
     auto* label = AddLabel(world, object, "Label", 44);
     label->rectTransform().Place({0.5f, 0}, {size.x + 160, 90}, {0, -50});
