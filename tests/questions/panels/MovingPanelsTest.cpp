@@ -100,6 +100,22 @@ protected:
     Tavrix::Game::Scene::QuestionPanelsBuilt built;
 };
 
+TEST_F(MovingPanels, EveryMovingPatternHasItsPanel) {
+    const std::pair<QPattern, const char*> panels[] = {
+        {QPattern::TestYourSight, "UI_TestYourSight"},   {QPattern::TouchAppearOrder3, "UI_TouchOrder3"},
+        {QPattern::TouchAppearOrder5, "UI_TouchOrder5"}, {QPattern::CatchMonkey, "UI_CatchMonkey"},
+        {QPattern::BouncingMonkey, "UI_BounceMonkey"},   {QPattern::SlowFast, "UI_SlowFast"},
+        {QPattern::XYZSeconds, "UI_XYZseconds"},         {QPattern::TouchFiveMen, "UI_TouchFiveMen"},
+        {QPattern::TouchOneManQuickly, "UI_TouchOneMan"}, {QPattern::SmallestAndBiggest, "UI_SmallestAndBiggest"},
+        {QPattern::SpeedTouch, "UI_SpeedTouch"},         {QPattern::ConfusionTouch, "UI_SpeedTouch"},
+    };
+    for (const auto& [pattern, name] : panels) {
+        const UI_Base* panel = PanelOf<UI_Base>(pattern);
+        ASSERT_NE(panel, nullptr) << name;
+        EXPECT_EQ(panel->gameObject().name(), name);
+    }
+}
+
 // ---- the box shuffle -----------------------------------------------------------------------------------
 
 TEST_F(MovingPanels, BoxesSpreadEvenlyBetweenAFifthAndFourFifthsOfTheRow) {
