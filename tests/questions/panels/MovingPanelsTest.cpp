@@ -168,6 +168,15 @@ TEST_F(MovingPanels, AShufflePausedMidMoveResumesWithTheMovesLeftAndTheAnswerSta
     EXPECT_EQ(panel->iterationCompleted, 5) << "the reveal after the answer shuffles no more";
 }
 
+TEST_F(MovingPanels, AScrambleThatMovesNothingStillSpendsItsMove) {
+    auto* panel = ShowBoxes(3, 2, 2);
+    panel->for3Babushka = {{posSwap{{0, 1, 2}, {0, 1, 2}}}};
+    const std::vector<Vector2> before = panel->BoxPositions;
+    ASSERT_TRUE(WaitUntil([&] { return session->canProcessInput && !panel->img->activeSelf(); }, 10));
+    EXPECT_EQ(panel->iterationCompleted, 2);
+    EXPECT_EQ(panel->BoxPositions, before);
+}
+
 // ---- the order panels ----------------------------------------------------------------------------------
 
 TEST_F(MovingPanels, OrderPicturesAppearOnTheClockAndTakeTapsHalfASecondAfterTheSwap) {
