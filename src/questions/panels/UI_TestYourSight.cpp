@@ -208,14 +208,17 @@ void UI_TestYourSight::OnGameResume() {
     Ref<UI_TestYourSight> self(this);
     ZUvur::INSTANCE().WaitForSecondsReatimeAndCall(0.05f, [self, secondaryShown] {
         if (!self || !self->isUISet) return;
-        self->_shuffle = self->StartCoroutine([](UI_TestYourSight& panel) -> Engine::Routine {
-            panel._shuffling = true;
-            co_await Engine::WaitUntil([] { return ZUvur::INSTANCE().isSplineFinish; });
-            panel.RefreshBoxPositions();
-            panel._shuffle = panel.StartCoroutine(panel.AnimateAll(panel.iterationCompleted + 1));
-        }(*self));
+        self->_shuffle = self->StartCoroutine(self->ResumeShuffle());
         if (secondaryShown) MovingPanels::AskSecondaryQuestion();
     });
+}
+
+Engine::Routine UI_TestYourSight::ResumeShuffle() {
+    _shuffling = true;
+    co_await Engine::WaitUntil([] { return ZUvur::INSTANCE().isSplineFinish; });
+    RefreshBoxPositions();
+    // The move the pause interrupted has landed by now: it counts as done.
+    _shuffle = StartCoroutine(AnimateAll(iterationCompleted + 1));
 }
 
 void UI_TestYourSight::OnEnable() {

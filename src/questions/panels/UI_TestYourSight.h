@@ -76,6 +76,8 @@ private:
     void Reveal();
     // The shuffle: iteration − minus moves, then the overlay goes and input opens.
     Engine::Routine AnimateAll(int32_t minus);
+    // Once the interrupted move has landed: the moves that were left.
+    Engine::Routine ResumeShuffle();
     const swapCombinations& TableForBoxes() const;
     void RefreshBoxPositions();
     void StartShuffle(int32_t minus);
