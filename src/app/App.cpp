@@ -26,6 +26,7 @@
 #include "progression/ShareManager.h"
 #include "questions/CatalogueLoader.h"
 #include "multiplayer/BotPlan.h"
+#include "questions/ShuffleTables.h"
 #include "services/AdsConfig.h"
 #include "services/LocalNotificationScript.h"
 
@@ -63,35 +64,29 @@ void UseSoundDevice(Engine::World& world) {
     }
 }
 
-// The ads' placements and network, the achievement list, the share texts, the reminders and the computer
-// opponent's profiles; false with the file's problem when one is bad.
+// Whether one authored file loaded; when not, `error` is its problem's line.
+bool Loaded(bool loaded, const std::string& problem, std::string& error) {
+    if (!loaded) error = "zonko: " + problem;
+    return loaded;
+}
+
+// The ads' placements and network, the achievement list, the share texts, the reminders, the computer
+// opponent's profiles and the shuffle tables; false with the file's problem when one is bad.
 bool LoadServicesContent(Engine::World& world, const std::filesystem::path& contentDir, std::string& error) {
     auto ads = Tavrix::Game::Utility::Ad::LoadAdsConfig(contentDir);
-    if (!ads.config) {
-        error = "zonko: " + ads.problem;
-        return false;
-    }
     auto achievements = Tavrix::Game::LoadAchievements(contentDir);
-    if (!achievements.achievements) {
-        error = "zonko: " + achievements.problem;
-        return false;
-    }
     auto share = Tavrix::Game::Utility::LoadShareMessages(contentDir);
-    if (!share.messages) {
-        error = "zonko: " + share.problem;
-        return false;
-    }
     auto reminders = Tavrix::Game::Notification::LoadReminders(contentDir);
-    if (!reminders.reminders) {
-        error = "zonko: " + reminders.problem;
-        return false;
-    }
     auto bots = Tavrix::Game::Multiplayer::LoadAIProfiles(contentDir);
-    if (!bots.problem.empty()) {
-        error = "zonko: " + bots.problem;
+    auto shuffles = Tavrix::Game::LoadShuffleTables(contentDir);
+    if (!Loaded(ads.config.has_value(), ads.problem, error) ||
+        !Loaded(achievements.achievements.has_value(), achievements.problem, error) ||
+        !Loaded(share.messages.has_value(), share.problem, error) ||
+        !Loaded(reminders.reminders.has_value(), reminders.problem, error) ||
+        !Loaded(bots.problem.empty(), bots.problem, error) || !Loaded(shuffles.tables.has_value(), shuffles.problem, error))
         return false;
-    }
     world.System<Tavrix::Game::Utility::Ad::AdsContent>().config = std::move(*ads.config);
+    world.System<Tavrix::Game::ShuffleContent>().tables = std::move(*shuffles.tables);
     world.System<Tavrix::Game::AchievementsContent>().achievements = std::move(*achievements.achievements);
     world.System<Tavrix::Game::Utility::ShareContent>().messages = std::move(*share.messages);
     world.System<Tavrix::Game::Notification::ReminderContent>().reminders = std::move(*reminders.reminders);

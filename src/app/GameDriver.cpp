@@ -1,5 +1,6 @@
 #include "app/GameDriver.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -50,8 +51,26 @@ std::vector<AnswerButtonHolder*> OptionsOnScreen() {
     return panel->gameObject().GetComponentsInChildren<AnswerButtonHolder>();
 }
 
+// "step N": the option on screen that completes step N of a sequence answer.
+std::string AnswerStep(std::string_view number, Engine::HeadlessBackend& backend) {
+    int32_t wanted = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), wanted);
+    if (error != std::errc() || end != number.data() + number.size() || wanted < 1)
+        return "answer step needs a step number from 1";
+    for (auto* option : OptionsOnScreen()) {
+        for (const SequenceOfClick& step : option->sequenceOfClick()) {
+            if (step.SequenceNumber != wanted) continue;
+            backend.TapAt(backend.AimAt(option->gameObject()).centre);
+            return {};
+        }
+    }
+    return fmt::format("answer step {}: no option on screen completes step {}", wanted, wanted);
+}
+
 std::string Answer(std::string_view which, Engine::HeadlessBackend& backend) {
-    if (which != "correct" && which != "wrong") return "answer needs \"correct\" or \"wrong\"";
+    constexpr std::string_view kStep = "step ";
+    if (which.starts_with(kStep)) return AnswerStep(which.substr(kStep.size()), backend);
+    if (which != "correct" && which != "wrong") return "answer needs \"correct\", \"wrong\" or \"step N\"";
     const bool wantCorrect = which == "correct";
     for (auto* option : OptionsOnScreen()) {
         if (option->correctSet() != wantCorrect) continue;
@@ -154,9 +173,17 @@ json QuestionState() {
     json list = json::array();
     for (auto* option : options) {
         const Engine::Text* label = option->buttonText();
+        // Where a tap would land now (moving options move between dumps), and the steps it completes.
+        const Engine::Vector2 centre = option->rectTransform().WorldBounds().center();
+        json steps = json::array();
+        for (const SequenceOfClick& step : option->sequenceOfClick())
+            steps.push_back({{"number", step.SequenceNumber}, {"clicks", step.RequiredClicks}, {"second", step.ClickOnTime}});
         list.push_back({{"path", option->gameObject().path()},
                         {"label", label ? label->text : std::string()},
-                        {"correct", option->correctSet()}});
+                        {"correct", option->correctSet()},
+                        {"x", std::round(centre.x * 100) / 100},
+                        {"y", std::round(centre.y * 100) / 100},
+                        {"steps", std::move(steps)}});
     }
     return {{"index", session->currentQuestionIndex},
             {"pattern", ToString(question->Pattern)},

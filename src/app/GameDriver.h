@@ -12,7 +12,8 @@
 //   "status"   the session's GameStatus name;  "mode": the player's GameMode name (null without them)
 //   "session"  {"clock": game-clock seconds since the timer's reset, "lowOnLifeFor", "welcomeBackBonus"},
 //              or null without a session
-//   "question" null, or {"index", "pattern", "text" as shown, "options": [{"path", "label", "correct"}]}
+//   "question" null, or {"index", "pattern", "text" as shown, "options": [{"path", "label", "correct", "x", "y",
+//                                  "steps": [{"number", "clicks", "second"}]}]}
 //   "timer"    the question timer's label as shown, or null while it is hidden
 //   "popup"    {"shown", "heading", "text", "buttons", "count": popups shown since the scene began}
 

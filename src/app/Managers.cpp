@@ -1,5 +1,7 @@
 #include "app/Managers.h"
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "gameflow/ButtonScript.h"
@@ -14,7 +16,9 @@
 #include "progression/AchievementManager.h"
 #include "questions/Evaluator.h"
 #include "questions/GetCorrectSpriteByID.h"
+#include "questions/ConfusionTouchSetter.h"
 #include "questions/Setters.h"
+#include "questions/SpeedTouchSetter.h"
 #include "progression/LeaderboardManager.h"
 #include "progression/ShareManager.h"
 #include "services/AdMobScript.h"
@@ -29,28 +33,61 @@ using namespace Tavrix::Game;
 
 namespace {
 
-// The patterns the catalogues use, with whether their setter lays out a picture.
+// Which setter lays each pattern out.
+enum class SetterKind { Plain, Pictured, Chase, Balloons, Order };
 struct SetterFor {
     QPattern pattern;
-    bool withPicture;
+    SetterKind kind;
 };
 constexpr SetterFor kSetters[] = {
-    {QPattern::Homophone, false},          {QPattern::QuestionAnd4Answers, false},
-    {QPattern::TrueFalse, false},          {QPattern::MemorizeOrder, false},
-    {QPattern::MemorizeOrderHard, false},  {QPattern::PictureAnd4Answers, true},
-    {QPattern::TextAnd4Answers, true},
+    {QPattern::Homophone, SetterKind::Plain},
+    {QPattern::QuestionAnd4Answers, SetterKind::Plain},
+    {QPattern::TrueFalse, SetterKind::Plain},
+    {QPattern::MemorizeOrder, SetterKind::Plain},
+    {QPattern::MemorizeOrderHard, SetterKind::Plain},
+    {QPattern::PictureAnd4Answers, SetterKind::Pictured},
+    {QPattern::TextAnd4Answers, SetterKind::Pictured},
+    {QPattern::TestYourSight, SetterKind::Plain},
+    {QPattern::TouchAppearOrder3, SetterKind::Order},
+    {QPattern::TouchAppearOrder5, SetterKind::Order},
+    {QPattern::CatchMonkey, SetterKind::Chase},
+    {QPattern::BouncingMonkey, SetterKind::Chase},
+    {QPattern::SlowFast, SetterKind::Plain},
+    {QPattern::XYZSeconds, SetterKind::Plain},
+    {QPattern::TouchFiveMen, SetterKind::Plain},
+    {QPattern::TouchOneManQuickly, SetterKind::Plain},
+    {QPattern::SmallestAndBiggest, SetterKind::Plain},
+    {QPattern::SpeedTouch, SetterKind::Balloons},
+    {QPattern::ConfusionTouch, SetterKind::Balloons},
     // The timed and trick families: their panels draw their own scenes.
-    {QPattern::IfElse, false},             {QPattern::Giraffe, false},
-    {QPattern::ObjectInPrevious, false},   {QPattern::NextFiveBalloons, false},
-    {QPattern::NextThreeBalloons, false},  {QPattern::TouchExceptYellowBall, false},
-    {QPattern::ThirdBalloon, false},       {QPattern::SmallestBlueBall, false},
-    {QPattern::TouchBallsWrongCount, false}, {QPattern::EyeZonko, false},
-    {QPattern::PlayButton, false},         {QPattern::Hifi, false},
-    {QPattern::KeysLocks, false},          {QPattern::KnockTheDoor, false},
-    {QPattern::LadyHands, false},          {QPattern::OpenCloseDoor, false},
-    {QPattern::Umbrellas, false},          {QPattern::Different_Umbrellas, false},
-    {QPattern::SpotMistake, false},        {QPattern::Default, false},
+    {QPattern::IfElse, SetterKind::Plain},
+    {QPattern::Giraffe, SetterKind::Plain},
+    {QPattern::ObjectInPrevious, SetterKind::Plain},
+    {QPattern::NextFiveBalloons, SetterKind::Plain},
+    {QPattern::NextThreeBalloons, SetterKind::Plain},
+    {QPattern::TouchExceptYellowBall, SetterKind::Plain},
+    {QPattern::ThirdBalloon, SetterKind::Plain},
+    {QPattern::SmallestBlueBall, SetterKind::Plain},
+    {QPattern::TouchBallsWrongCount, SetterKind::Plain},
+    {QPattern::EyeZonko, SetterKind::Plain},
+    {QPattern::PlayButton, SetterKind::Plain},
+    {QPattern::Hifi, SetterKind::Plain},
+    {QPattern::KeysLocks, SetterKind::Plain},
+    {QPattern::KnockTheDoor, SetterKind::Plain},
+    {QPattern::LadyHands, SetterKind::Plain},
+    {QPattern::OpenCloseDoor, SetterKind::Plain},
+    {QPattern::Umbrellas, SetterKind::Plain},
+    {QPattern::Different_Umbrellas, SetterKind::Plain},
+    {QPattern::SpotMistake, SetterKind::Plain},
+    {QPattern::Default, SetterKind::Plain},
 };
+
+template <typename Setter>
+Engine::GameObject* NewSetter(Engine::World& world, const char* name) {
+    auto* object = world.CreateGameObject(name);
+    object->AddComponent<Setter>();
+    return object;
+}
 
 template <typename Manager>
 Manager* Add(Engine::World& world) {
@@ -71,13 +108,31 @@ void AddAds(Engine::World& world) {
 
 void AddSettersAndEvaluator(Engine::World& world, GameManager& session) {
     session._evaluator = world.CreateGameObject("Evaluator")->AddComponent<Evaluator>();
-    auto* plain = world.CreateGameObject("Setter_QuestionAndFourAnswers");
-    plain->AddComponent<Setter_QuestionAndFourAnswers>();
-    auto* pictured = world.CreateGameObject("Setter_PictureAndFourAnswers");
-    pictured->AddComponent<Setter_PictureAndFourAnswers>();
+    session._speedTouchSetter = world.CreateGameObject("SpeedTouchSetter")->AddComponent<SpeedTouchSetter>();
+    auto* confusion = world.CreateGameObject("ConfusionTouchSetter")->AddComponent<ConfusionTouchSetter>();
+    // The colours the words are written in: strong enough to read on any of the other balloons.
+    confusion->Colors = {{"Red", ColorEnum::Red, Engine::Color::FromBytes(211, 32, 32)},
+                         {"Blue", ColorEnum::Blue, Engine::Color::FromBytes(21, 101, 192)},
+                         {"Yellow", ColorEnum::Yellow, Engine::Color::FromBytes(255, 214, 0)},
+                         {"Green", ColorEnum::Green, Engine::Color::FromBytes(27, 130, 44)}};
+    session._confusionTouchSetter = confusion;
+    const auto setterOf = [&world](SetterKind kind) -> Engine::GameObject* {
+        switch (kind) {
+            case SetterKind::Pictured: return NewSetter<Setter_PictureAndFourAnswers>(world, "Setter_PictureAndFourAnswers");
+            case SetterKind::Chase: return NewSetter<Setter_CatchMonkey>(world, "Setter_CatchMonkey");
+            case SetterKind::Balloons: return NewSetter<Setter_ConfusionTouch>(world, "Setter_ConfusionTouch");
+            case SetterKind::Order: return NewSetter<Setter_IfElse>(world, "Setter_IfElse");
+            case SetterKind::Plain: break;
+        }
+        return NewSetter<Setter_QuestionAndFourAnswers>(world, "Setter_QuestionAndFourAnswers");
+    };
+    std::map<SetterKind, Engine::GameObject*> setters;
     session.SettersAndEvaluators.clear();
-    for (const SetterFor& entry : kSetters)
-        session.SettersAndEvaluators.push_back(SetterHolder::For(entry.pattern, entry.withPicture ? pictured : plain));
+    for (const SetterFor& entry : kSetters) {
+        auto [found, added] = setters.try_emplace(entry.kind, nullptr);
+        if (added) found->second = setterOf(entry.kind);
+        session.SettersAndEvaluators.push_back(SetterHolder::For(entry.pattern, found->second));
+    }
 }
 
 void AddManagers(Engine::World& world) {

@@ -46,8 +46,10 @@ void UIManager::ShowGameplay(bool isReset) {
     if (auto* label = questionText.get()) label->text = question->Question;
     if (isSecondaryQuestionShown) ShowSecondaryQuestion();
     auto* timer = _uiTimer.get();
-    if (timer) timer->gameObject().SetActive(question->HasTimerValue);
-    if (question->HasTimerValue) {
+    // A generated sub-question counts no time (its limit is 0): no clock rather than one running below 0.
+    const bool timed = question->HasTimerValue && RoundedSeconds(question->TimeForQuestion) >= 1;
+    if (timer) timer->gameObject().SetActive(timed);
+    if (timed) {
         if (timer) {
             timer->SetTimer(RoundedSeconds(question->TimeForQuestion));
             timer->SetTime(RoundedSeconds(question->TimeForQuestion));

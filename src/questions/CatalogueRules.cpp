@@ -46,6 +46,10 @@ void CheckCatchMonkey(const BaseQuestion& q, Problems& out) {
         Add(out, "Options[0].IsCorrect",
             "the tape is option 0 and must be correct: a tap on it is judged by where the monkey is");
     const auto& f = q.QuestionData_Float;
+    for (size_t i = 0; i < 2 && i < f.size(); ++i)
+        if (!(f[i] >= 0 && f[i] <= 9))
+            Add(out, fmt::format("QuestionData_Float[{}]", i),
+                fmt::format("the catch zone must lie on the tape, from 0 to 9; {} is off it", f[i]));
     if (f.size() >= 2 && !(f[0] < f[1]))
         Add(out, "QuestionData_Float[1]",
             fmt::format("the catch zone must end (at {}) beyond its start (at {}) on the tape's 0 … 9 scale", f[1],
@@ -410,7 +414,7 @@ constexpr PatternNeeds kNeeds[] = {
     {.pattern = QPattern::SpotMistake, .options = {1, 4}, .correct = CorrectOptions::AtLeastOne},
     {.pattern = QPattern::EyeZonko, .extra = CheckScare},
     // The bounce panel makes the monkey's button correct only while it is in the air.
-    {.pattern = QPattern::BouncingMonkey},
+    {.pattern = QPattern::BouncingMonkey, .options = Exactly(1)},
     // Four plain cards.
     {.pattern = QPattern::Default,
      .options = {1, 4},

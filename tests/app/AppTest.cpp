@@ -225,9 +225,9 @@ TEST(App, TheAutoplayerPassesTheWholeTest) {
         int questions;
         int levels;  // cleared on the way; the last level ends with the certificate instead
     };
-    for (const Content& content : {Content{ZONKO_SOURCE_DIR "/data", 65, 6},
+    for (const Content& content : {Content{ZONKO_SOURCE_DIR "/data", 90, 8},
                                    Content{ZONKO_FIXTURES_DIR "/content", 250, 24},
-                                   Content{ZONKO_FIXTURES_DIR "/content-patterns", 27, 2}}) {
+                                   Content{ZONKO_FIXTURES_DIR "/content-patterns", 39, 3}}) {
         SCOPED_TRACE(content.dir);
         TempFolder data;
         const RunResult run = RunZonko({"--autoplay", "--content-dir", content.dir, "--data-dir", data.path().string()});

@@ -1,8 +1,11 @@
 #include "app/autoplay/PatternSolver.h"
 
+#include "app/autoplay/MotionSolvers.h"
+#include "app/autoplay/OptionSolvers.h"
 #include "app/autoplay/QuizSolvers.h"
 #include "app/autoplay/TimedSolvers.h"
 #include "app/autoplay/TrickSolvers.h"
+#include "app/autoplay/ShuffleSolvers.h"
 
 namespace Zonko::Solvers {
 
@@ -23,6 +26,15 @@ std::unique_ptr<PatternSolver> SolverFor(QPattern pattern) {
         case QPattern::KnockTheDoor:
         case QPattern::LadyHands:
         case QPattern::OpenCloseDoor: return TapNamedObject(pattern);
+        case QPattern::TestYourSight: return FollowTheBox();
+        case QPattern::TouchAppearOrder3:
+        case QPattern::TouchAppearOrder5: return TapInAppearanceOrder();
+        case QPattern::CatchMonkey: return CatchInTheZone();
+        case QPattern::BouncingMonkey: return CatchInTheAir();
+        case QPattern::XYZSeconds: return TapAtTheSeconds();
+        case QPattern::TouchFiveMen: return TapMenInOrder();
+        case QPattern::SpeedTouch:
+        case QPattern::ConfusionTouch: return TapEachSubQuestion();
         default: return TapRightOption();
     }
 }

@@ -7,9 +7,12 @@
 #include "platform/ui/Sprites.h"
 #include "platform/ui/Text.h"
 #include "presentation/scene/panels/PanelParts.h"
+#include "presentation/scene/panels/MotionPanels.h"
+#include "presentation/scene/panels/OptionPanels.h"
 #include "presentation/scene/panels/QuizPanels.h"
 #include "presentation/scene/panels/TimedPanels.h"
 #include "presentation/scene/panels/TrickPanels.h"
+#include "presentation/scene/panels/ShufflePanels.h"
 
 namespace Tavrix::Game::Scene {
 
@@ -65,6 +68,9 @@ QuestionPanelsBuilt BuildQuestionPanels(World& world, GameObject* parent,
     Panels::BuildQuizPanels(shelf);
     Panels::BuildTimedPanels(shelf);
     Panels::BuildTrickPanels(shelf);
+    Panels::BuildShufflePanels(shelf);
+    Panels::BuildMotionPanels(shelf);
+    Panels::BuildOptionPanels(shelf);
     return built;
 }
 

@@ -1,4 +1,4 @@
-# An answer is correct or wrong, nothing else.
+# An answer is correct, wrong or a step of a sequence, nothing else.
 # exit: 2
-# stderr: answer needs "correct" or "wrong"
+# stderr: answer needs "correct", "wrong" or "step N"
 answer maybe

@@ -6,5 +6,6 @@ button Regular
 wait 1
 answer correct
 wait 2.5
+expect player.currentQuestion 27
 expect player.TotalLives 10
-expect screen PassedCertificate
+expect screen GamePlay

@@ -1,0 +1,16 @@
+#include "questions/panels/UI_SpeedTouch.h"
+
+#include "platform/tween/RectTransformTweens.h"
+#include "questions/panels/MovingPanelParts.h"
+
+void UI_SpeedTouch::SetUI(const QuestionUIInfo& info) {
+    UI_Base::SetUI(info);
+    MovingPanels::AskSecondaryQuestion();
+    InstallButtons(mButtonHolder, info, false);
+    // Each sub-question's balloons come in with a little bounce, so a new one is seen to be new.
+    for (const auto& balloon : mButtonHolder)
+        if (balloon && balloon->gameObject().activeSelf())
+            Engine::DOPunchScale(balloon->rectTransform(), {0.12f, 0.12f, 0}, 0.3f, 6, 0.5f);
+}
+
+void UI_SpeedTouch::Reset() { ClearSecondaryQuestionFlag(); }

@@ -1,0 +1,17 @@
+# All three balloon tasks answered right, one after the other.
+# args: --game --content-dir tests/fixtures/mini-games
+set player.firstTime false
+set player.currentQuestion 21
+wait 2.1
+button Regular
+expect question.pattern SpeedTouch
+wait 1
+answer correct
+wait 2
+expect question.pattern SpeedTouch
+answer correct
+wait 2
+answer correct
+wait 3
+expect player.currentQuestion 22
+expect player.TotalLives 10
