@@ -1,14 +1,15 @@
 # The game for the browser, with Emscripten: the engine layer, the game and src/app on the web backend
-# instead of SDL, linked into build-web/zonko.{html,js,wasm,data}. No tests and no tools are built here.
+# instead of SDL, linked into build-web/zonko.{js,wasm,data} beside the page, index.html. No tests and no tools are built here.
 
 set(web_dir ${CMAKE_SOURCE_DIR}/src/platform/web)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-O2")
 # The game catches exceptions (bad data files, for one) and its routines hand over to each other by
 # tail calls (symmetric transfer: Chromium and Firefox have them); the browser's standard library names the
-# coroutine types only under std::experimental, compat/ brings them into std.
+# coroutine types only under std::experimental and lacks the ranges algorithms: compat/ adds both.
 add_compile_options(-fexceptions -mtail-call)
 include_directories(BEFORE SYSTEM ${web_dir}/compat)
+add_compile_options("SHELL:-include ${web_dir}/compat/ranges_algorithms.h")
 
 # fmt (header-only), nlohmann-json and CLI11 from the Debian -dev packages, without the rest of
 # /usr/include, whose C library headers are the desktop's.
@@ -52,7 +53,7 @@ target_compile_definitions(zonko_app PUBLIC ZONKO_DATA_DIR="/data")
 
 add_executable(zonko src/app/web/BrowserMain.cpp)
 target_link_libraries(zonko PRIVATE zonko_app)
-set_target_properties(zonko PROPERTIES SUFFIX ".html")
+set_target_properties(zonko PROPERTIES SUFFIX ".js")
 target_link_options(zonko PRIVATE
   -fexceptions
   -mtail-call
@@ -62,9 +63,10 @@ target_link_options(zonko PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=[allocateUTF8,UTF8ToString]"
   "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]"
   --pre-js ${web_dir}/page.js
-  --shell-file ${web_dir}/shell.html
   --preload-file ${CMAKE_SOURCE_DIR}/data@/data)
-set_property(TARGET zonko APPEND PROPERTY LINK_DEPENDS ${web_dir}/page.js ${web_dir}/shell.html)
+file(GLOB_RECURSE web_content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
+set_property(TARGET zonko APPEND PROPERTY LINK_DEPENDS ${web_dir}/page.js ${web_content})
+configure_file(${web_dir}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 # The text font travels with the page (emoji come from the browser's own font).
 foreach(style Regular Bold)
   configure_file(/usr/share/fonts/truetype/quicksand/Quicksand-${style}.ttf ${CMAKE_BINARY_DIR}/fonts/Quicksand-${style}.ttf COPYONLY)

@@ -345,7 +345,7 @@ Module.zonko = (function () {
 
   const storage = {
     read(key) {
-      try { const value = local()?.getItem(key); return value === null || value === undefined ? 0 : allocateUTF8(value); }
+      try { const store = local(); const value = store ? store.getItem(key) : null; return value === null ? 0 : allocateUTF8(value); }
       catch (e) { return 0; }
     },
     write(key, value) {
