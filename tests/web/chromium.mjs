@@ -102,6 +102,12 @@ export class Browser {
       this.child.kill();
       await exited;
     }
-    rmSync(this.profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 100 });
+    // Chromium's helper processes may still write to the profile for a moment after the browser exits.
+    for (let attempt = 0; ; ++attempt) {
+      try { rmSync(this.profile, { recursive: true, force: true }); return; } catch (error) {
+        if (attempt === 20) throw error;
+        await new Promise((done) => setTimeout(done, 100));
+      }
+    }
   }
 }
