@@ -163,8 +163,11 @@ async function playthrough(url) {
 
     await game.question();
     await game.click(second.options.find((o) => !o.correct).path);
-    const failed = await game.waitFor("the fail screen", (s) => s.screen === "QuestionFailed");
+    const failed = await game.waitFor("the fail screen", (s) => s.screen === "QuestionFailed" && s.tappables.some((t) => t.label === "Try Again"));
     check(failed.screen === "QuestionFailed", "a click on a wrong answer brings the fail screen");
+    const retry = failed.tappables.find((t) => t.label === "Try Again");
+    check(retry !== undefined, "the fail screen offers \"Try Again\"");
+    await game.tappable(retry.path);  // the card has slid in
     await game.shot("4-fail-screen");
     const progress = failed.player;
 
