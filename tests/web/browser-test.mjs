@@ -222,6 +222,13 @@ async function brokenStorage(url) {
   }
 }
 
+// The median of a list of numbers.
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
 async function figures(url) {
   await withGame(url, async (game) => {
     await game.browser.send("Network.enable");
@@ -229,18 +236,26 @@ async function figures(url) {
     let downloaded = 0;
     game.browser.on("Network.loadingFinished", (p) => { downloaded += p.encodedDataLength; });
     const started = Date.now();
-    await game.load();
-    const loadMs = Date.now() - started;
+    await game.browser.send("Page.navigate", { url });
+    await game.waitFor("the first frame", (d) => d.frame > 0);
+    const firstFrameMs = Date.now() - started;
+    await game.waitFor("the main menu", (d) => d.screen === "MainMenu");
+    const menuMs = Date.now() - started;
     await game.click("Base/MainMenu/Buttons/TakeTest");
     await game.question();
+    // The game's work per frame (the world's frame and the canvas calls), and the time between the
+    // browser's animation frames (which also holds the browser's own drawing of the canvas).
     await game.browser.evaluate("Module.zonko.frameTimes.length = 0");
-    await game.waitFor("300 frames", () => true);
-    while ((await game.browser.evaluate("Module.zonko.frameTimes.length")) < 300) await sleep(100);
-    const times = (await game.browser.evaluate("Module.zonko.frameTimes.slice(0, 300)")).sort((a, b) => a - b);
+    const intervals = await game.browser.evaluate(`new Promise((done) => {
+      const stamps = [];
+      const step = (t) => { stamps.push(t); if (stamps.length <= 300) requestAnimationFrame(step); else done(stamps.slice(1).map((s, i) => s - stamps[i])); };
+      requestAnimationFrame(step);
+    })`);
+    const work = await game.browser.evaluate("Module.zonko.frameTimes.slice(-300)");
     const still = await game.dump();
-    console.log(`load to the main menu: ${loadMs} ms`);
-    console.log(`median frame time over 300 frames on a question screen (${still.screen}): ${((times[149] + times[150]) / 2).toFixed(2)} ms` +
-      ` (90th percentile ${times[269].toFixed(2)} ms)`);
+    console.log(`first frame: ${firstFrameMs} ms; the main menu (after the splash): ${menuMs} ms`);
+    console.log(`on a question screen (${still.screen}, question ${still.question?.index}), median over 300 frames: ` +
+      `${median(work).toFixed(2)} ms of the game's work per frame; ${median(intervals).toFixed(2)} ms between animation frames`);
     console.log(`downloaded (compressed as served): ${(downloaded / 1024 / 1024).toFixed(2)} MB`);
   });
 }
