@@ -12,7 +12,7 @@
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { Browser } from "./chromium.mjs";
-import { serve } from "./serve.mjs";
+import { fileFor, serve } from "./serve.mjs";
 
 const kWidth = 1280, kHeight = 720;            // the page's viewport, CSS pixels
 const kCanvasWidth = 2560, kCanvasHeight = 1440;  // the game's canvas units
@@ -177,11 +177,32 @@ async function playthrough(url) {
     check(back.player.TotalLives === progress.TotalLives, `the lives survive the reload (${back.player.TotalLives})`);
     await game.shot("5-after-reload");
 
+    const analytics = await game.browser.evaluate(`localStorage.getItem("zonko/analytics.jsonl")`);
+    const lines = (analytics || "").split("\n").filter((line) => line !== "");
+    check(lines.length > 0 && lines.every((line) => typeof JSON.parse(line).name === "string"),
+      `analytics are kept in storage as JSON lines (${lines.length})`);
+
     await game.pressKey("Escape", "Escape");
     const asked = await game.waitFor("the quit question", (s) => s.popup?.shown);
     check(asked.popup.shown, "Escape is the back key: the main menu asks before quitting");
     await game.shot("6-back-key");
+
+    // A phone held sideways: the canvas fits the smaller window, letterboxed.
+    await game.browser.send("Emulation.setDeviceMetricsOverride", { width: 844, height: 390, deviceScaleFactor: 3, mobile: true });
+    await sleep(300);
+    const size = await game.browser.evaluate(`[document.getElementById("game").width, document.getElementById("game").height]`);
+    check(size[0] === 844 * 3 && size[1] === 390 * 3, `the canvas draws at the phone's pixels (${size.join(" x ")})`);
+    await game.shot("7-phone");
   });
+}
+
+function servedFiles() {
+  console.log("the server keeps to its folder");
+  const root = "/srv/page";
+  for (const [path, expected] of [
+    ["/", "/srv/page/index.html"], ["/zonko.wasm?v=2", "/srv/page/zonko.wasm"], ["/fonts/Quicksand-Bold.ttf", "/srv/page/fonts/Quicksand-Bold.ttf"],
+    ["/../etc/passwd", null], ["/%2e%2e/etc/passwd", null], ["/fonts/../../x", null], ["/a%00b", null], ["/%E0%A4%A", null],
+  ]) check(fileFor(root, path) === expected, `${path} -> ${expected}`);
 }
 
 async function damagedSave(url) {
@@ -267,6 +288,7 @@ try {
   if (flags.includes("--figures")) {
     await figures(url);
   } else {
+    servedFiles();
     await playthrough(url);
     await damagedSave(url);
     await brokenStorage(url);

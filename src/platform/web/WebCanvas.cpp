@@ -9,6 +9,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/RectTransform.h"
 #include "platform/sdl/Mesh.h"
+#include "platform/ui/PixelCanvas.h"
 
 namespace Engine {
 
@@ -50,15 +51,8 @@ void FanOver(const Rect& rect, const DrawCommand& command, std::vector<float>& f
     }
 }
 
-}  // namespace
-
-PixelMap LocalToPixels(const Affine2D& m, const Letterbox& box) {
-    // The letterbox is x' = s x + offsetX, y' = offsetY + s (1440 - y): a scale with the y axis turned over.
-    const float s = box.scale;
-    return {s * m.a, -s * m.b, s * m.c, -s * m.d, s * m.tx + box.offsetX,
-            box.offsetY + s * (RectTransform::kCanvasHeight - m.ty)};
-}
-
+// The sprite's picture at its natural size, as the window's sprite cache makes it: its emoji drawn by
+// the browser, fitted and centred, then its paint pass.
 PixelCanvas RasterizeSpriteInBrowser(const Sprite& sprite) {
     PixelCanvas canvas(PixelSide(sprite.size.x), PixelSide(sprite.size.y));
     if (!sprite.emoji.empty()) {
@@ -73,6 +67,15 @@ PixelCanvas RasterizeSpriteInBrowser(const Sprite& sprite) {
     }
     if (sprite.paint) sprite.paint(canvas);
     return canvas;
+}
+
+}  // namespace
+
+PixelMap LocalToPixels(const Affine2D& m, const Letterbox& box) {
+    // The letterbox is x' = s x + offsetX, y' = offsetY + s (1440 - y): a scale with the y axis turned over.
+    const float s = box.scale;
+    return {s * m.a, -s * m.b, s * m.c, -s * m.d, s * m.tx + box.offsetX,
+            box.offsetY + s * (RectTransform::kCanvasHeight - m.ty)};
 }
 
 size_t WebCanvas::TextLookHash::operator()(const TextLook& look) const {

@@ -10,7 +10,6 @@
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/LruCache.h"
 #include "platform/ui/DrawList.h"
-#include "platform/ui/PixelCanvas.h"
 #include "platform/ui/Text.h"
 
 namespace Engine {
@@ -21,10 +20,6 @@ struct PixelMap {
     float a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
 };
 PixelMap LocalToPixels(const Affine2D& toCanvas, const Letterbox& letterbox);
-
-// The sprite's picture at its natural size, as the window's sprite cache makes it: its emoji drawn by
-// the browser, fitted and centred, then its paint pass.
-PixelCanvas RasterizeSpriteInBrowser(const Sprite& sprite);
 
 class WebCanvas {
 public:
