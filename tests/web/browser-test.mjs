@@ -61,6 +61,17 @@ class Game {
     throw new Error(`timed out waiting for ${what}; screen ${last?.screen}; console: ${this.console.slice(-5).join(" | ")}`);
   }
 
+  // Polls a JavaScript expression of the page until it is true; false when it never is.
+  async waitForPage(what, expression) {
+    const deadline = Date.now() + kStepSeconds * 1000;
+    while (Date.now() < deadline) {
+      if (await this.browser.evaluate(expression).catch(() => false)) return true;
+      await sleep(50);
+    }
+    console.log(`  (timed out waiting for ${what})`);
+    return false;
+  }
+
   async load(reload = false) {
     this.console = [];
     if (reload) await this.browser.send("Page.reload", { ignoreCache: false });
@@ -193,6 +204,13 @@ async function playthrough(url) {
     const size = await game.browser.evaluate(`[document.getElementById("game").width, document.getElementById("game").height]`);
     check(size[0] === 844 * 3 && size[1] === 390 * 3, `the canvas draws at the phone's pixels (${size.join(" x ")})`);
     await game.shot("7-phone");
+
+    const yes = asked.tappables.find((t) => t.label === "Yes");
+    await game.browser.send("Emulation.setDeviceMetricsOverride", { width: kWidth, height: kHeight, deviceScaleFactor: 1, mobile: false });
+    await game.click(yes.path);
+    const ended = await game.waitForPage("the game to end", `document.getElementById("ended").classList.contains("shown")`);
+    check(ended, "\"Yes\" ends the game; the page offers to play again");
+    await game.shot("8-left-the-game");
   });
 }
 

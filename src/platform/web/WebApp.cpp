@@ -26,6 +26,7 @@ constexpr double kLongestFrameSeconds = 0.25;
 EM_JS(int, JsTakeEvents, (float* events, int most), { return Module.zonko.takeEvents(events, most); });
 EM_JS(char*, JsTakeTyped, (), { return Module.zonko.takeTyped(); });
 EM_JS(void, JsFrameTime, (double milliseconds), { Module.zonko.frameTime(milliseconds); });
+EM_JS(void, JsShowEnded, (), { Module.zonko.ended(); });
 
 struct Page {
     std::unique_ptr<World> world;
@@ -71,6 +72,12 @@ void RunPageFrame(void* argument) {
     page.previous = now;
     TakeInput(page);
     page.world->RunFrame(static_cast<float>(seconds));
+    if (page.world->quitRequested()) {
+        // A page cannot close itself: the game has saved and stopped, and the page offers to start it again.
+        emscripten_cancel_main_loop();
+        JsShowEnded();
+        return;
+    }
     page.canvas.Render(page.world->System<UiSystem>().drawList());
     JsFrameTime(emscripten_get_now() - now);
 }

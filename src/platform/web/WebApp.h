@@ -14,7 +14,8 @@ namespace Engine {
 class WebApp {
 public:
     // Lends `world` the canvas (draw lists, the browser's text metrics) and Web Audio, then runs its
-    // frames for as long as the page lives. Returns at once: the page's event loop drives the frames.
+    // frames until the game quits (the page then says so and offers to play again). Returns at once:
+    // the page's event loop drives the frames.
     static void Run(std::unique_ptr<World> world);
 };
 

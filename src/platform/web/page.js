@@ -383,6 +383,12 @@ Module.zonko = (function () {
     noticeTimer = setTimeout(() => noticeBox.classList.remove("shown"), 9000);
   }
 
+  // The game quit (the player said yes to leaving): the page shows that it ended.
+  function ended() {
+    document.getElementById("ended").classList.add("shown");
+    document.getElementById("again").focus();
+  }
+
   // ---- frame times (milliseconds of work per frame, the newest last), for the page's figures
   const frameTimes = [];
   function frameTime(ms) {
@@ -392,6 +398,6 @@ Module.zonko = (function () {
 
   return {
     takeEvents, takeTyped, beginFrame, clipTo, endFrame, solid, sprite, rasterizeEmoji, storeSprite, measureText, text,
-    loadClip, play, stop, setVolume, storage, copyText, notice, frameTimes, frameTime,
+    loadClip, play, stop, setVolume, storage, copyText, notice, ended, frameTimes, frameTime,
   };
 })();

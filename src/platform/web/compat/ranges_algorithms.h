@@ -13,7 +13,7 @@ struct zonko_find_fn {
     template <input_range Range, class Value, class Projection = identity>
     constexpr borrowed_iterator_t<Range> operator()(Range&& range, const Value& value, Projection projection = {}) const {
         auto it = ranges::begin(range);
-        for (const auto end = ranges::end(range); it != end; ++it)
+        for (const auto last = ranges::end(range); it != last; ++it)
             if (std::invoke(projection, *it) == value) break;
         return it;
     }
