@@ -98,12 +98,16 @@ class Game {
     return d.tappables.find((t) => t.path === path);
   }
 
-  async click(path) {
+  async mouse(types, path) {
     const target = await this.tappable(path);
     const at = Game.pagePoint(target.x, target.y);
-    for (const type of ["mouseMoved", "mousePressed", "mouseReleased"])
+    for (const type of types)
       await this.browser.send("Input.dispatchMouseEvent", { type, ...at, button: "left", buttons: type === "mousePressed" ? 1 : 0, clickCount: 1 });
   }
+
+  click(path) { return this.mouse(["mouseMoved", "mousePressed", "mouseReleased"], path); }
+  press(path) { return this.mouse(["mouseMoved", "mousePressed"], path); }
+  release(path) { return this.mouse(["mouseReleased"], path); }
 
   async touch(path) {
     const target = await this.tappable(path);
@@ -162,8 +166,15 @@ async function playthrough(url) {
     check(menu.player.currentQuestion === 0, "a new player starts at the first question");
     await game.shot("1-main-menu");
 
-    await game.click("Base/MainMenu/Buttons/TakeTest");
+    const silent = await game.browser.evaluate("Module.zonko.sound()");
+    check(silent.state === "none", "no sound before the first tap, as browsers require");
+    await game.press("Base/MainMenu/Buttons/TakeTest");
+    await sleep(120);
+    await game.shot("1b-pressed");
+    await game.release("Base/MainMenu/Buttons/TakeTest");
     const first = await game.question();
+    const sound = await game.browser.evaluate("Module.zonko.sound()");
+    check(sound.state === "running" && sound.voicesStarted > 0, `the first tap starts the sound (${sound.voicesStarted} voices)`);
     check(first.index === 0, `"Take the Test" opens the first question ("${first.text}")`);
     await game.shot("2-question");
 

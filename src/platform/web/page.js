@@ -281,7 +281,8 @@ Module.zonko = (function () {
   // ---- sound: the synthesised clips as audio buffers; the context starts on the first tap or key,
   // and loops asked for before that start then.
   let audio = null;
-  const clips = new Map();   // clip id -> AudioBuffer
+  let voicesStarted = 0;
+  const clips = new Map();   // clip id -> {samples, rate, buffer once the context exists}
   const voices = new Map();  // voice id -> {clip, source, gain, loop, volume}
 
   function unlockAudio() {
@@ -315,6 +316,7 @@ Module.zonko = (function () {
     source.onended = () => { if (voices.get(id) === voice) voices.delete(id); };
     source.start();
     voice.source = source;
+    voicesStarted += 1;
   }
 
   function play(id, clip, volume, loop) {
@@ -337,6 +339,10 @@ Module.zonko = (function () {
     voice.volume = volume;
     if (voice.gain) voice.gain.gain.value = volume;
   }
+
+  // What the page's sound is doing: the context's state ("none" before the first tap) and the voices
+  // started so far.
+  const sound = () => ({ state: audio ? audio.state : "none", voicesStarted });
 
   // ---- storage: every call answers failure (null, false) where the page has no storage
   function local() {
@@ -398,6 +404,6 @@ Module.zonko = (function () {
 
   return {
     takeEvents, takeTyped, beginFrame, clipTo, endFrame, solid, sprite, rasterizeEmoji, storeSprite, measureText, text,
-    loadClip, play, stop, setVolume, storage, copyText, notice, ended, frameTimes, frameTime,
+    loadClip, play, stop, setVolume, sound, storage, copyText, notice, ended, frameTimes, frameTime,
   };
 })();
