@@ -21,6 +21,7 @@ int main() {
     std::string error;
     if (!SetUpGame(*world, *parsed.options, error)) {
         std::cerr << error << '\n';
+        Engine::WebApp::ShowStartFailure(error);
         return 1;
     }
     world->LoadSceneNow(FirstScene(*parsed.options));

@@ -27,6 +27,7 @@ EM_JS(int, JsTakeEvents, (float* events, int most), { return Module.zonko.takeEv
 EM_JS(char*, JsTakeTyped, (), { return Module.zonko.takeTyped(); });
 EM_JS(void, JsFrameTime, (double milliseconds), { Module.zonko.frameTime(milliseconds); });
 EM_JS(void, JsShowEnded, (), { Module.zonko.ended(); });
+EM_JS(void, JsShowStartFailure, (const char* message), { Module.zonko.startFailed(UTF8ToString(message)); });
 
 struct Page {
     std::unique_ptr<World> world;
@@ -94,6 +95,8 @@ void WebApp::Run(std::unique_ptr<World> world) {
     page->previous = emscripten_get_now();
     emscripten_set_main_loop_arg(RunPageFrame, page, 0, false);
 }
+
+void WebApp::ShowStartFailure(const std::string& message) { JsShowStartFailure(message.c_str()); }
 
 }  // namespace Engine
 

@@ -6,6 +6,7 @@
 //   zonko_page_hidden(h)   the page was hidden (1) or shown again (0): the game pauses, and saves
 
 #include <memory>
+#include <string>
 
 #include "platform/World.h"
 
@@ -17,6 +18,8 @@ public:
     // frames until the game quits (the page then says so and offers to play again). Returns at once:
     // the page's event loop drives the frames.
     static void Run(std::unique_ptr<World> world);
+    // The game cannot start (bad content): the page shows `message` where the game would be.
+    static void ShowStartFailure(const std::string& message);
 };
 
 }  // namespace Engine

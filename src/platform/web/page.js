@@ -395,6 +395,13 @@ Module.zonko = (function () {
     document.getElementById("again").focus();
   }
 
+  // The game could not start: its reason where the game would be.
+  function startFailed(message) {
+    const box = document.getElementById("ended");
+    box.firstElementChild.textContent = `Zonko Test could not start. ${message}`;
+    box.classList.add("shown");
+  }
+
   // ---- frame times (milliseconds of work per frame, the newest last), for the page's figures
   const frameTimes = [];
   function frameTime(ms) {
@@ -404,6 +411,6 @@ Module.zonko = (function () {
 
   return {
     takeEvents, takeTyped, beginFrame, clipTo, endFrame, solid, sprite, rasterizeEmoji, storeSprite, measureText, text,
-    loadClip, play, stop, setVolume, sound, storage, copyText, notice, ended, frameTimes, frameTime,
+    loadClip, play, stop, setVolume, sound, storage, copyText, notice, ended, startFailed, frameTimes, frameTime,
   };
 })();
