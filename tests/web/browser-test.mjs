@@ -204,6 +204,12 @@ async function playthrough(url) {
     check(lines.length > 0 && lines.every((line) => typeof JSON.parse(line).name === "string"),
       `analytics are kept in storage as JSON lines (${lines.length})`);
 
+    await game.click("Base/MainMenu/Others/Achievements");
+    await game.waitFor("the medals", (s) => s.screen === "Achievements");
+    await game.browser.evaluate("history.back()");
+    const home = await game.waitFor("the way back", (s) => s.screen === "MainMenu");
+    check(home.screen === "MainMenu", "the browser's back gesture is the back key: the medals go back to the main menu");
+
     await game.pressKey("Escape", "Escape");
     const asked = await game.waitFor("the quit question", (s) => s.popup?.shown);
     check(asked.popup.shown, "Escape is the back key: the main menu asks before quitting");
