@@ -18,7 +18,7 @@ EM_JS(int, JsStorageWrite, (const char* key, const char* value, int length),
       { return Module.zonko.storage.write(UTF8ToString(key), UTF8ToString(value, length)) ? 1 : 0; });
 EM_JS(int, JsStorageRemove, (const char* key), { return Module.zonko.storage.remove(UTF8ToString(key)) ? 1 : 0; });
 EM_JS(char*, JsStorageKeys, (const char* prefix), { return Module.zonko.storage.keys(UTF8ToString(prefix)); });
-EM_JS(void, JsShowSaveFailure, (), { Module.zonko.notice("Progress cannot be saved: this browser keeps no storage for the page (it is off or full). Play on; the game will not remember where you left off."); });
+EM_JS(void, JsShowSaveFailure, (), { Module.zonko.notice("Progress cannot be saved: this browser keeps no storage for the game (off or full)."); });
 EM_JS(int, JsOnline, (), { return navigator.onLine ? 1 : 0; });
 // "noopener" leaves the game page no handle on the tab, so window.open answers null even when it opened.
 EM_JS(int, JsOpenTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); return 1; });
