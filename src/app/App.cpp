@@ -1,10 +1,8 @@
 #include "app/App.h"
 
-#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <random>
-#include <string_view>
 
 #include <fmt/format.h>
 
@@ -15,17 +13,13 @@
 #include "app/Managers.h"
 #include "app/QuestionPreview.h"
 #include "foundation/Log.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/ScriptRunner.h"
-#include "platform/sdl/SdlApp.h"
-#include "platform/sdl/SdlClipboard.h"
-#include "platform/sdl/SdlMixerDevice.h"
 #include "platform/services/Services.h"
 #include "progression/AchievementData.h"
 #include "progression/ShareManager.h"
-#include "questions/CatalogueLoader.h"
 #include "multiplayer/BotPlan.h"
+#include "questions/CatalogueLoader.h"
 #include "questions/ShuffleTables.h"
 #include "services/AdsConfig.h"
 #include "services/LocalNotificationScript.h"
@@ -34,34 +28,9 @@ namespace Zonko {
 
 namespace {
 
-constexpr const char* kHeadlessHint = "to play without a window run: zonko --headless --script FILE";
-// How the window backend's message begins when SDL found no video driver that works.
-constexpr std::string_view kWindowFailurePrefix = "cannot open a window";
-
-bool IsSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
-
-std::string DisplayName() {
-    if (IsSet("WAYLAND_DISPLAY")) return std::string("WAYLAND_DISPLAY=") + std::getenv("WAYLAND_DISPLAY");
-    if (IsSet("DISPLAY")) return std::string("DISPLAY=") + std::getenv("DISPLAY");
-    return "a display";
-}
-
 uint64_t FreshSeed() {
     std::random_device device;
     return (static_cast<uint64_t>(device()) << 32) ^ device();
-}
-
-// The machine's sound output, or silence (with one line saying why) where there is none.
-void UseSoundDevice(Engine::World& world) {
-    std::string error;
-    if (auto device = Engine::SdlMixerDevice::Open(error)) {
-        world.System<Engine::AudioSystem>().SetDevice(std::move(device));
-    } else {
-        Engine::Inform("no sound device ({}); playing silently", error);
-    }
 }
 
 // Whether one authored file loaded; when not, `error` is its problem's line.
@@ -97,11 +66,6 @@ bool LoadServicesContent(Engine::World& world, const std::filesystem::path& cont
 }  // namespace
 
 bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& error) {
-    Tavrix::Core::Utility::Log::InstallAsDiagnosticSink(world);
-    // Headless play repeats exactly by default; a window game differs from run to run unless seeded.
-    if (options.seed) world.random().InitState(*options.seed);
-    else if (!options.headless) world.random().InitState(FreshSeed());
-
     auto folder = std::make_shared<Engine::FileDataFolder>(options.dataDir);
     if (!folder->ok()) {
         error = "zonko: cannot use the data folder " + options.dataDir.string() + ": " + folder->error();
@@ -110,6 +74,14 @@ bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& er
     // Headless play (the scripts, the tests) never leaves reminders on the desktop.
     world.System<Engine::Services>().UseSystemServices(std::move(folder), std::nullopt,
                                                        !options.headless && !options.autoplay);
+    return SetUpGame(world, options, error);
+}
+
+bool SetUpGame(Engine::World& world, const AppOptions& options, std::string& error) {
+    Tavrix::Core::Utility::Log::InstallAsDiagnosticSink(world);
+    // Headless play repeats exactly by default; a window game differs from run to run unless seeded.
+    if (options.seed) world.random().InitState(*options.seed);
+    else if (!options.headless) world.random().InitState(FreshSeed());
     // The game refuses to start on a broken catalogue, and says what is wrong with it.
     auto loaded = Tavrix::Game::LoadGameCatalogues(options.contentDir);
     if (!loaded.catalogues) {
@@ -186,60 +158,6 @@ int RunAutoplay(const AppOptions& options, std::ostream& out, std::ostream& err)
         err << "zonko: autoplay stopped: " << result.stoppedBecause << '\n';
         return 1;
     });
-}
-
-std::string MissingDisplayReason() {
-    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER")) return {};
-    return "DISPLAY is not set";
-}
-
-int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
-    if (const std::string reason = MissingDisplayReason(); !reason.empty()) {
-        err << "zonko: no display found (" << reason << "); " << kHeadlessHint << '\n';
-        return 1;
-    }
-    // Left to choose, SDL falls back to an invisible off-screen driver when the display cannot be reached;
-    // a player would see nothing at all. A driver named by the user is respected.
-    const bool driverChosenHere = !IsSet("SDL_VIDEODRIVER");
-    if (driverChosenHere) ::setenv("SDL_VIDEODRIVER", IsSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11", 1);
-    std::string error;
-    auto window = Engine::SdlApp::Open({}, error);
-    if (driverChosenHere) ::unsetenv("SDL_VIDEODRIVER");
-    if (!window) {
-        if (driverChosenHere && error.starts_with(kWindowFailurePrefix)) {
-            err << "zonko: no display found (cannot reach " << DisplayName() << "); " << kHeadlessHint << '\n';
-        } else {
-            err << "zonko: " << error << '\n';
-        }
-        return 1;
-    }
-    Engine::World world;
-    if (!SetUpWorld(world, options, error)) {
-        err << error << '\n';
-        return 1;
-    }
-    world.System<Engine::Services>().SetShare(std::make_unique<Engine::SdlClipboardShare>());
-    world.LoadSceneNow(FirstScene(options));
-    Engine::SdlRunOptions run;
-    if (!options.screenshotPath.empty()) {
-        run.screenshotPath = options.screenshotPath;
-        run.screenshotAfterSeconds = options.screenshotAfterSeconds;
-    }
-    int scriptExitCode = 0;
-    run.beforeFirstFrame = [&](Engine::World& played) {
-        // A script plays first, silently on the fixed clock, and the window goes on from where it ended.
-        if (!options.script.empty()) {
-            Engine::HeadlessBackend backend(played);
-            Engine::ScriptRunner runner(backend, out, err);
-            scriptExitCode = runner.RunFile(options.script);
-            if (scriptExitCode != Engine::ScriptRunner::kOk) return false;
-        }
-        UseSoundDevice(played);
-        return true;
-    };
-    const bool shown = window->Run(world, run);
-    if (scriptExitCode != 0) return scriptExitCode;
-    return shown ? 0 : 1;
 }
 
 }  // namespace Zonko

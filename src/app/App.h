@@ -14,6 +14,10 @@ namespace Zonko {
 // scene. False and a one-line `error` when the data folder cannot be used.
 bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& error);
 
+// SetUpWorld without the services: the log, the seed, the content and every scene, for a backend that
+// has put its own services in place already. False and a one-line `error` when the content is bad.
+bool SetUpGame(Engine::World& world, const AppOptions& options, std::string& error);
+
 // The scene play starts in: the question preview when one was asked for, else the demo or the game
 // (--demo / --game; without either the window plays the game and headless play the demo).
 std::string FirstScene(const AppOptions& options);

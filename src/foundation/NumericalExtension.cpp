@@ -8,6 +8,8 @@
 #include <string>
 #include <type_traits>
 
+#include <fmt/format.h>
+
 namespace Tavrix::Core::Extension::NumericalExtension {
 
 namespace {
@@ -50,10 +52,8 @@ std::optional<Decimal> RoundAt(const Decimal& value, int32_t places, Direction d
 // the representation error, which those digits round away).
 template <typename Float>
 Decimal ToDecimal(Float number, int significantDigits) {
-    char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::scientific, significantDigits - 1);
-    const std::string_view text(buffer, static_cast<size_t>(written.ptr - buffer));
+    // fmt rather than to_chars, which not every standard library the game is built with has for floats.
+    const std::string text = fmt::format("{:.{}e}", number, significantDigits - 1);
     Decimal decimal;
     size_t pos = 0;
     if (text[pos] == '-') {

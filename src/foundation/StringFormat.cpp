@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
+
+#include <fmt/format.h>
 
 namespace Tavrix::Core::Utility {
 
@@ -28,18 +31,16 @@ NumberFormat ParseNumberFormat(std::string_view formatString) {
     return format;
 }
 
+// fmt rather than to_chars: not every standard library the game is built with formats floating point
+// with to_chars. Both give the shortest form that reads back the same.
 template <typename Number>
 void AppendChars(std::string& out, Number value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    fmt::format_to(std::back_inserter(out), "{}", value);
 }
 
 template <typename Float>
 void AppendFixed(std::string& out, Float value, int decimals) {
-    char buffer[400];  // the longest double in fixed notation with 99 decimals fits
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    out.append(buffer, result.ptr);
+    fmt::format_to(std::back_inserter(out), "{:.{}f}", value, decimals);
 }
 
 template <typename Integer>

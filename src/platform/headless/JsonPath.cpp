@@ -50,7 +50,7 @@ std::optional<std::vector<Step>> Parse(std::string_view path, std::string& error
             if (close == std::string_view::npos) return fail("an unclosed '[' in " + std::string(path));
             const std::string_view inside = path.substr(pos + 1, close - pos - 1);
             if (IsDigits(inside)) {
-                steps.push_back({true, {}, std::stoull(std::string(inside)), start});
+                steps.push_back({true, {}, static_cast<size_t>(std::stoull(std::string(inside))), start});
             } else {
                 const json key = json::parse(inside, nullptr, false);
                 if (!key.is_string()) return fail("[" + std::string(inside) + "] is neither an index nor a quoted name");

@@ -1,6 +1,9 @@
 #include "platform/headless/ScriptRunner.h"
 
 #include <cctype>
+#include <cerrno>
+#include <concepts>
+#include <cstdlib>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -67,6 +70,20 @@ std::optional<T> ParseNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// Decimal numbers as from_chars reads them (no sign other than '-', no spaces); strtod, because not
+// every standard library the game is built with has from_chars for floating point.
+template <std::floating_point T>
+std::optional<T> ParseNumber(std::string_view text) {
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '-' || text.front() == '.'))
+        return std::nullopt;
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (errno != 0 || end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
+    return static_cast<T>(value);
 }
 
 // A JSON-quoted string as its text, anything else as it stands.

@@ -1,0 +1,30 @@
+// The game in a browser page: the same scene, content and checks as the desktop game, over the
+// browser's services and drawn by the web backend. The content is packed beside the module at /data.
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "platform/services/Services.h"
+#include "platform/web/WebApp.h"
+#include "platform/web/WebServices.h"
+
+int main() {
+    using namespace Zonko;
+    // The page has no command line; the data folder is the page's storage, so the path is only a name.
+    const ParseResult parsed = ParseCommandLine({"zonko", "--game", "--data-dir", "/storage"}, std::cout, std::cerr);
+    if (!parsed.options) return parsed.exitCode;
+    auto world = std::make_unique<Engine::World>();
+    Engine::UseBrowserServices(world->System<Engine::Services>(), std::make_shared<Engine::StorageDataFolder>());
+    std::string error;
+    if (!SetUpGame(*world, *parsed.options, error)) {
+        std::cerr << error << '\n';
+        Engine::WebApp::ShowStartFailure(error);
+        return 1;
+    }
+    world->LoadSceneNow(FirstScene(*parsed.options));
+    Engine::WebApp::Run(std::move(world));
+    return 0;
+}

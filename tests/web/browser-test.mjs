@@ -1,0 +1,341 @@
+// The game in headless Chromium, played as a player would: node tests/web/browser-test.mjs BUILD_DIR [--figures]
+//
+// The page loads to the main menu, "Take the Test" is clicked at its canvas position, one question is
+// answered right (with a finger) and one wrong (with the mouse), the fail screen appears, the page is
+// reloaded and the progress is still there. A damaged save is kept aside as on the desktop, and a page
+// whose storage is disabled or full plays on and says once that progress cannot be saved. Every step's
+// screenshot goes to BUILD_DIR/web-test/ and is checked for a drawn frame; the state is read through the
+// page's zonkoDump(), the headless driver's dump.
+//
+// --figures prints the load time to the main menu, the median frame time over 300 frames on a question
+// screen and the compressed size of what the page downloads, instead of testing.
+import { mkdirSync, writeFileSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { Browser } from "./chromium.mjs";
+import { fileFor, serve } from "./serve.mjs";
+
+const kWidth = 1280, kHeight = 720;            // the page's viewport, CSS pixels
+const kCanvasWidth = 2560, kCanvasHeight = 1440;  // the game's canvas units
+const kSaveKey = "zonko/gameData.oll";
+const kStepSeconds = 20;                        // the longest any step may take
+
+const [buildDir = "build-web", ...flags] = process.argv.slice(2);
+const shotsDir = join(resolve(buildDir), "web-test");
+let failures = 0;
+
+function check(condition, message) {
+  if (condition) { console.log(`  ok: ${message}`); return; }
+  console.log(`  FAILED: ${message}`);
+  failures += 1;
+}
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+class Game {
+  constructor(browser, url) {
+    this.browser = browser;
+    this.url = url;
+    this.console = [];
+    browser.on("Runtime.consoleAPICalled", (p) => this.console.push(p.args.map((a) => a.value ?? a.description).join(" ")));
+    browser.on("Runtime.exceptionThrown", (p) => this.console.push(`exception: ${p.exceptionDetails.exception?.description}`));
+  }
+
+  async start() {
+    await this.browser.send("Runtime.enable");
+    await this.browser.send("Page.enable");
+    await this.browser.send("Emulation.setDeviceMetricsOverride", { width: kWidth, height: kHeight, deviceScaleFactor: 1, mobile: false });
+    await this.browser.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 2 });
+  }
+
+  dump() { return this.browser.evaluate("typeof zonkoDump === 'function' && Module.calledRun ? zonkoDump() : null"); }
+
+  // Polls the dump until `test(dump)` holds; the dump then, or an error naming `what`.
+  async waitFor(what, test) {
+    const deadline = Date.now() + kStepSeconds * 1000;
+    let last = null;
+    while (Date.now() < deadline) {
+      last = await this.dump().catch(() => null);
+      if (last && test(last)) return last;
+      await sleep(50);
+    }
+    throw new Error(`timed out waiting for ${what}; screen ${last?.screen}; console: ${this.console.slice(-5).join(" | ")}`);
+  }
+
+  // Polls a JavaScript expression of the page until it is true; false when it never is.
+  async waitForPage(what, expression) {
+    const deadline = Date.now() + kStepSeconds * 1000;
+    while (Date.now() < deadline) {
+      if (await this.browser.evaluate(expression).catch(() => false)) return true;
+      await sleep(50);
+    }
+    console.log(`  (timed out waiting for ${what})`);
+    return false;
+  }
+
+  async load(reload = false) {
+    this.console = [];
+    if (reload) await this.browser.send("Page.reload", { ignoreCache: false });
+    else await this.browser.send("Page.navigate", { url: this.url });
+    return this.waitFor("the main menu", (d) => d.screen === "MainMenu" && d.frame > 2);
+  }
+
+  // Where canvas point (x, y) is on the page: the canvas is letterboxed into the viewport.
+  static pagePoint(x, y) {
+    const scale = Math.min(kWidth / kCanvasWidth, kHeight / kCanvasHeight);
+    const left = Math.floor((kWidth - kCanvasWidth * scale) / 2), top = Math.floor((kHeight - kCanvasHeight * scale) / 2);
+    return { x: left + x * scale, y: top + (kCanvasHeight - y) * scale };
+  }
+
+  // The tappable at `path`, once it is reachable, interactable and still (buttons slide in).
+  async tappable(path) {
+    let previous = null;
+    const d = await this.waitFor(`${path} to take taps`, (s) => {
+      const t = s.tappables.find((c) => c.path === path && c.reachable && c.interactable);
+      const still = t && previous && t.x === previous.x && t.y === previous.y;
+      previous = t;
+      return still;
+    });
+    return d.tappables.find((t) => t.path === path);
+  }
+
+  async mouse(types, path) {
+    const target = await this.tappable(path);
+    const at = Game.pagePoint(target.x, target.y);
+    for (const type of types)
+      await this.browser.send("Input.dispatchMouseEvent", { type, ...at, button: "left", buttons: type === "mousePressed" ? 1 : 0, clickCount: 1 });
+  }
+
+  click(path) { return this.mouse(["mouseMoved", "mousePressed", "mouseReleased"], path); }
+  press(path) { return this.mouse(["mouseMoved", "mousePressed"], path); }
+  release(path) { return this.mouse(["mouseReleased"], path); }
+
+  async touch(path) {
+    const target = await this.tappable(path);
+    const at = Game.pagePoint(target.x, target.y);
+    await this.browser.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ ...at, id: 1 }] });
+    await this.browser.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  }
+
+  async pressKey(key, code) {
+    for (const type of ["keyDown", "keyUp"]) await this.browser.send("Input.dispatchKeyEvent", { type, key, code, windowsVirtualKeyCode: 27 });
+  }
+
+  // A question on screen whose options take taps: its clock has run past the moment the answers open
+  // (half a second after the question shows, in the game's content).
+  async question() {
+    const d = await this.waitFor("a question", (s) => s.screen === "GamePlay" && s.question?.options?.length > 0 &&
+      s.session?.clock > 1 && s.tappables.some((t) => t.path === s.question.options[0].path && t.reachable && t.interactable));
+    return d.question;
+  }
+
+  // Saves the page as BUILD_DIR/web-test/NAME.png and checks that the canvas shows a drawn frame: many
+  // colours, not just the background.
+  async shot(name) {
+    const { data } = await this.browser.send("Page.captureScreenshot", { format: "png" });
+    writeFileSync(join(shotsDir, `${name}.png`), Buffer.from(data, "base64"));
+    const colours = await this.browser.evaluate(`(() => {
+      const c = document.getElementById("game");
+      const pixels = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+      const seen = new Set();
+      for (let y = 0; y < c.height; y += 8) for (let x = 0; x < c.width; x += 8) {
+        const i = (y * c.width + x) * 4;
+        seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+      }
+      return seen.size;
+    })()`);
+    check(colours > 50, `${name}.png shows a drawn frame (${colours} colours)`);
+  }
+}
+
+async function withGame(url, play, setUp = async () => {}) {
+  const browser = await Browser.launch({ width: kWidth, height: kHeight });
+  try {
+    const game = new Game(browser, url);
+    await game.start();
+    await setUp(game);
+    await play(game);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function playthrough(url) {
+  console.log("a player's first minutes, and a reload");
+  await withGame(url, async (game) => {
+    const menu = await game.load();
+    check(menu.player.currentQuestion === 0, "a new player starts at the first question");
+    await game.shot("1-main-menu");
+
+    const silent = await game.browser.evaluate("Module.zonko.sound()");
+    check(silent.state === "none", "no sound before the first tap, as browsers require");
+    await game.press("Base/MainMenu/Buttons/TakeTest");
+    await sleep(120);
+    await game.shot("1b-pressed");
+    await game.release("Base/MainMenu/Buttons/TakeTest");
+    const first = await game.question();
+    const sound = await game.browser.evaluate("Module.zonko.sound()");
+    check(sound.state === "running" && sound.voicesStarted > 0, `the first tap starts the sound (${sound.voicesStarted} voices)`);
+    check(first.index === 0, `"Take the Test" opens the first question ("${first.text}")`);
+    await game.shot("2-question");
+
+    await game.touch(first.options.find((o) => o.correct).path);
+    const second = await game.question().then((q) => q.index === 0 ? game.waitFor("the next question", (s) => s.question?.index > 0).then((s) => s.question) : q);
+    check(second.index === 1, "a finger on the right answer moves on to the next question");
+    await game.shot("3-answered-right");
+
+    await game.question();
+    await game.click(second.options.find((o) => !o.correct).path);
+    const failed = await game.waitFor("the fail screen", (s) => s.screen === "QuestionFailed" && s.tappables.some((t) => t.label === "Try Again"));
+    check(failed.screen === "QuestionFailed", "a click on a wrong answer brings the fail screen");
+    const retry = failed.tappables.find((t) => t.label === "Try Again");
+    check(retry !== undefined, "the fail screen offers \"Try Again\"");
+    await game.tappable(retry.path);  // the card has slid in
+    await game.shot("4-fail-screen");
+    const progress = failed.player;
+
+    const back = await game.load(true);
+    check(back.player.currentQuestion === progress.currentQuestion && back.player.currentQuestion > 0,
+      `after a reload the player is still at question ${progress.currentQuestion} (now ${back.player.currentQuestion})`);
+    check(back.player.TotalLives === progress.TotalLives, `the lives survive the reload (${back.player.TotalLives})`);
+    await game.shot("5-after-reload");
+
+    const analytics = await game.browser.evaluate(`localStorage.getItem("zonko/analytics.jsonl")`);
+    const lines = (analytics || "").split("\n").filter((line) => line !== "");
+    check(lines.length > 0 && lines.every((line) => typeof JSON.parse(line).name === "string"),
+      `analytics are kept in storage as JSON lines (${lines.length})`);
+
+    await game.click("Base/MainMenu/Others/Achievements");
+    await game.waitFor("the medals", (s) => s.screen === "Achievements");
+    await game.browser.evaluate("history.back()");
+    const home = await game.waitFor("the way back", (s) => s.screen === "MainMenu");
+    check(home.screen === "MainMenu", "the browser's back gesture is the back key: the medals go back to the main menu");
+
+    await game.pressKey("Escape", "Escape");
+    const asked = await game.waitFor("the quit question", (s) => s.popup?.shown);
+    check(asked.popup.shown, "Escape is the back key: the main menu asks before quitting");
+    await game.shot("6-back-key");
+
+    // A phone held sideways: the canvas fits the smaller window, letterboxed.
+    await game.browser.send("Emulation.setDeviceMetricsOverride", { width: 844, height: 390, deviceScaleFactor: 3, mobile: true });
+    await sleep(300);
+    const size = await game.browser.evaluate(`[document.getElementById("game").width, document.getElementById("game").height]`);
+    check(size[0] === 844 * 3 && size[1] === 390 * 3, `the canvas draws at the phone's pixels (${size.join(" x ")})`);
+    await game.shot("7-phone");
+
+    const yes = asked.tappables.find((t) => t.label === "Yes");
+    await game.browser.send("Emulation.setDeviceMetricsOverride", { width: kWidth, height: kHeight, deviceScaleFactor: 1, mobile: false });
+    await game.click(yes.path);
+    const ended = await game.waitForPage("the game to end", `document.getElementById("ended").classList.contains("shown")`);
+    check(ended, "\"Yes\" ends the game; the page offers to play again");
+    await game.shot("8-left-the-game");
+  });
+}
+
+function servedFiles() {
+  console.log("the server keeps to its folder");
+  const root = "/srv/page";
+  for (const [path, expected] of [
+    ["/", "/srv/page/index.html"], ["/zonko.wasm?v=2", "/srv/page/zonko.wasm"], ["/fonts/Quicksand-Bold.ttf", "/srv/page/fonts/Quicksand-Bold.ttf"],
+    ["/../etc/passwd", null], ["/%2e%2e/etc/passwd", null], ["/fonts/../../x", null], ["/a%00b", null], ["/%E0%A4%A", null],
+  ]) check(fileFor(root, path) === expected, `${path} -> ${expected}`);
+}
+
+async function damagedSave(url) {
+  console.log("a damaged save in storage");
+  // Damaged before the game starts: a running game would save over it when the page goes.
+  const damage = `localStorage.setItem(${JSON.stringify(kSaveKey)}, "{ not a save");`;
+  await withGame(url, async (game) => {
+    const menu = await game.load();
+    check(menu.player.currentQuestion === 0, "the game starts on a new record");
+    const keys = await game.browser.evaluate("Object.keys(localStorage)");
+    check(keys.some((k) => k.startsWith(`${kSaveKey}.damaged-`)), `the damaged file is kept aside (${keys.join(", ")})`);
+    const saved = await game.browser.evaluate(`localStorage.getItem(${JSON.stringify(kSaveKey)})`);
+    check(typeof JSON.parse(saved) === "object", "a sound record replaces it");
+    await game.shot("damaged-save");
+  }, (game) => game.browser.send("Page.addScriptToEvaluateOnNewDocument", { source: damage }));
+}
+
+const kBrokenStorage = {
+  disabled: `Object.defineProperty(window, "localStorage", { get() { throw new DOMException("storage is off", "SecurityError"); } });`,
+  full: `Storage.prototype.setItem = function () { throw new DOMException("storage is full", "QuotaExceededError"); };`,
+};
+
+async function brokenStorage(url) {
+  for (const [how, script] of Object.entries(kBrokenStorage)) {
+    console.log(`storage ${how}`);
+    await withGame(url, async (game) => {
+      await game.load();
+      await game.click("Base/MainMenu/Buttons/TakeTest");
+      const question = await game.question();
+      await game.click(question.options.find((o) => o.correct).path);
+      await game.waitFor("the next question", (s) => s.question?.index > 0);
+      const notice = await game.browser.evaluate(`document.getElementById("notice").textContent`);
+      check(/cannot be saved/.test(notice), `the page says progress cannot be saved ("${notice}")`);
+      const said = game.console.filter((line) => /storage refused/.test(line)).length;
+      check(said === 1, `it says so once, though the game saved again (${said})`);
+      await game.shot(`storage-${how}`);
+    }, (game) => game.browser.send("Page.addScriptToEvaluateOnNewDocument", { source: script }));
+  }
+}
+
+// The median of a list of numbers.
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+async function figures(url) {
+  await withGame(url, async (game) => {
+    await game.browser.send("Network.enable");
+    await game.browser.send("Network.setCacheDisabled", { cacheDisabled: true });
+    let downloaded = 0;
+    game.browser.on("Network.loadingFinished", (p) => { downloaded += p.encodedDataLength; });
+    const started = Date.now();
+    await game.browser.send("Page.navigate", { url });
+    await game.waitFor("the first frame", (d) => d.frame > 0);
+    const firstFrameMs = Date.now() - started;
+    await game.waitFor("the main menu", (d) => d.screen === "MainMenu");
+    const menuMs = Date.now() - started;
+    await game.click("Base/MainMenu/Buttons/TakeTest");
+    await game.question();
+    // The game's work per frame (the world's frame and the canvas calls), and the time between the
+    // browser's animation frames (which also holds the browser's own drawing of the canvas).
+    await game.browser.evaluate("Module.zonko.frameTimes.length = 0");
+    const intervals = await game.browser.evaluate(`new Promise((done) => {
+      const stamps = [];
+      const step = (t) => { stamps.push(t); if (stamps.length <= 300) requestAnimationFrame(step); else done(stamps.slice(1).map((s, i) => s - stamps[i])); };
+      requestAnimationFrame(step);
+    })`);
+    const work = await game.browser.evaluate("Module.zonko.frameTimes.slice(-300)");
+    const still = await game.dump();
+    console.log(`first frame: ${firstFrameMs} ms; the main menu (after the splash): ${menuMs} ms`);
+    console.log(`on a question screen (${still.screen}, question ${still.question?.index}), median over 300 frames: ` +
+      `${median(work).toFixed(2)} ms of the game's work per frame; ${median(intervals).toFixed(2)} ms between animation frames`);
+    console.log(`downloaded (compressed as served): ${(downloaded / 1024 / 1024).toFixed(2)} MB`);
+  });
+}
+
+mkdirSync(shotsDir, { recursive: true });
+const server = await serve(buildDir, 0);
+const url = `http://127.0.0.1:${server.address().port}/`;
+try {
+  if (flags.includes("--figures")) {
+    await figures(url);
+  } else {
+    servedFiles();
+    await playthrough(url);
+    await damagedSave(url);
+    await brokenStorage(url);
+  }
+} catch (error) {
+  console.log(`  FAILED: ${error.message}`);
+  failures += 1;
+} finally {
+  server.close();
+}
+if (failures > 0) {
+  console.log(`web: ${failures} check(s) failed; screenshots in ${shotsDir}`);
+  process.exit(1);
+}
+if (!flags.includes("--figures")) console.log(`web: the game plays in headless Chromium; screenshots in ${shotsDir}`);
