@@ -40,7 +40,7 @@ GameObject* AddRow(World& world, GameObject* parent, std::string name, std::stri
     auto* row = world.CreateGameObject(std::move(name), parent);
     row->rectTransform().Place({0.5f, 0.5f}, kRowSize, position);
     AddPicture(world, row, "Icon", sprite, {96, 96})->rectTransform().Place({0, 0.5f}, {96, 96}, {58, 0});
-    auto* label = AddCaption(world, row, "Caption", std::move(caption), 60, {0, 0.5f}, {400, 100}, {330, 0});
+    auto* label = AddCaption(world, row, "Caption", std::move(caption), 60, {0, 0.5f}, {400, 150}, {330, 0});
     label->alignment = TextAnchor::MiddleLeft;
     return row;
 }

@@ -1,0 +1,145 @@
+#include "presentation/layout/LayoutCheck.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include "platform/RectTransform.h"
+#include "platform/headless/DumpProviders.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+
+namespace LayoutCheck {
+
+using namespace Engine;
+
+namespace {
+
+// Rounding of the font's pixel metrics: a text may overrun its label by this much.
+constexpr float kSlack = 2;
+// The font's line height holds room below the last baseline for descenders and leading; up to this
+// share of the font size of it may hang out of the label unseen.
+constexpr float kLeading = 0.3f;
+
+// The canvas rectangle around where `rt` is drawn.
+Rect Drawn(const RectTransform& rt) {
+    const Rect local = rt.rect();
+    const Affine2D toCanvas = rt.LocalToCanvas();
+    const Vector2 a = toCanvas.Apply(local.min()), b = toCanvas.Apply(local.max());
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+float OverlapArea(const Rect& a, const Rect& b) {
+    const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+bool IsInside(const GameObject& object, const GameObject& ancestor) {
+    for (const GameObject* go = &object; go; go = go->parent())
+        if (go == &ancestor) return true;
+    return false;
+}
+
+// Something the player sees: a text with letters, or an image with a picture or a colour.
+bool Paints(const Graphic& graphic, float alpha) {
+    if (!graphic.enabled() || alpha * graphic.color.a <= 0.02f) return false;
+    if (auto* text = dynamic_cast<const Text*>(&graphic)) return text->text.find_first_not_of(" \n") != std::string::npos;
+    return true;
+}
+
+void CheckTexts(World& world, std::vector<std::string>& faults) {
+    world.System<UiSystem>().ForEachInDrawingOrder([&](GameObject& go, const GroupState& state) {
+        const auto* text = go.GetComponent<Text>();
+        if (!text || !Paints(*text, state.alpha)) return;
+        const Rect box = go.rectTransform().rect();
+        const Vector2 size = UiSystem::MeasureText(world, *text, text->wrap ? box.width : 0);
+        if (size.x > box.width + kSlack || size.y > box.height + kSlack + kLeading * text->fontSize)
+            faults.push_back(fmt::format("{}: \"{}\" needs {:.0f} x {:.0f} and has {:.0f} x {:.0f}", go.path(),
+                                         text->text, size.x, size.y, box.width, box.height));
+    });
+}
+
+// An option must lie on the canvas, and nothing it does not own may be drawn over it.
+void CheckOption(World& world, const GameObject& option, std::vector<std::string>& faults) {
+    const Rect own = Drawn(option.rectTransform());
+    const Rect canvas{0, 0, RectTransform::kCanvasWidth, RectTransform::kCanvasHeight};
+    if (OverlapArea(own, canvas) < own.width * own.height - 1)
+        faults.push_back(fmt::format("{}: lies partly off the canvas", option.path()));
+    bool drawnAfter = false;
+    world.System<UiSystem>().ForEachInDrawingOrder([&](GameObject& go, const GroupState& state) {
+        if (&go == &option) drawnAfter = true;
+        if (!drawnAfter || IsInside(go, option)) return;
+        const auto* graphic = go.GetComponent<Graphic>();
+        if (!graphic || !Paints(*graphic, state.alpha)) return;
+        if (OverlapArea(Drawn(go.rectTransform()), own) > kSlack * kSlack)
+            faults.push_back(fmt::format("{}: {} is drawn over it", option.path(), go.path()));
+    });
+}
+
+void CheckTappables(World& world, const std::vector<std::string>& options, std::vector<std::string>& faults) {
+    const nlohmann::json dump = world.System<DumpProviders>().Dump();
+    for (const auto& tappable : dump["tappables"]) {
+        const std::string path = tappable["path"];
+        const double covered = tappable["covered"];
+        const bool isOption = std::find(options.begin(), options.end(), path) != options.end();
+        // A shade over the whole of a button (a popup's) is meant; part of one hidden is not.
+        if ((isOption && covered > 0) || (covered > 0 && covered < 1))
+            faults.push_back(fmt::format("{}: {:.0f} % of it does not take a tap", path, covered * 100));
+    }
+    for (const auto& path : options) {
+        const GameObject* option = world.Find(path);
+        if (!option || !option->activeInHierarchy())
+            faults.push_back(fmt::format("{}: the option is not on screen", path));
+        else
+            CheckOption(world, *option, faults);
+    }
+}
+
+}  // namespace
+
+struct GameFont::Fonts {
+    FontSet set;
+    std::unique_ptr<TextCache> texts;
+};
+
+GameFont::GameFont() = default;
+
+bool GameFont::Open(World& world, std::string& error) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        error = TTF_GetError();
+        return false;
+    }
+    FontFiles files;
+    _fonts = std::make_unique<Fonts>();
+    if (!LocateFonts(files, error) || !_fonts->set.Open(files, error)) return false;
+    // Measuring needs no renderer: only drawing makes textures.
+    _fonts->texts = std::make_unique<TextCache>(nullptr, _fonts->set);
+    _world = &world;
+    world.System<UiSystem>().textMeasurer([texts = _fonts->texts.get()](const Text& text, float wrapWidth) {
+        return texts->Measure({text.text, static_cast<int>(std::lround(text.fontSize)), text.fontStyle,
+                               wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(wrapWidth))) : 0,
+                               LineAlign::Left});
+    });
+    return true;
+}
+
+GameFont::~GameFont() {
+    if (_world) _world->System<UiSystem>().textMeasurer(nullptr);
+}
+
+std::vector<std::string> Faults(World& world, const std::vector<std::string>& options) {
+    std::vector<std::string> faults;
+    world.System<UiSystem>().RunLayout();
+    CheckTexts(world, faults);
+    CheckTappables(world, options, faults);
+    return faults;
+}
+
+}  // namespace LayoutCheck

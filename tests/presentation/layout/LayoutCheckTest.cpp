@@ -1,0 +1,76 @@
+// Every question of every shipped catalogue, and every screen, laid out at the game's font: the answers
+// lie on the canvas with nothing over them, and every text fits its label.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gameflow/GameManager.h"
+#include "platform/headless/DumpProviders.h"
+#include "presentation/PlayedScene.h"
+#include "presentation/ScreenManager.h"
+#include "presentation/layout/LayoutCheck.h"
+
+namespace {
+
+using Tavrix::Game::GameManager;
+using Tavrix::Game::ScreenManager;
+using Tavrix::Game::ScreensEnum;
+
+class Layout : public PlayedScene {
+protected:
+    void SetUp() override {
+        PlayedScene::SetUp();
+        std::string error;
+        ASSERT_TRUE(font.Open(world, error)) << error;
+    }
+
+    std::vector<std::string> OptionsOnScreen() {
+        std::vector<std::string> paths;
+        const auto question = world.System<Engine::DumpProviders>().Dump()["question"];
+        if (question.is_object())
+            for (const auto& option : question["options"]) paths.push_back(option["path"]);
+        return paths;
+    }
+
+    // Plays each question of `catalogue` from the main menu, as the single-player run, and checks it.
+    void CheckEveryQuestion(const QuestionHolder& catalogue, const char* name) {
+        GameManager::Me()->Questions = catalogue;
+        for (size_t index = 0; index < catalogue.Questions.size(); ++index) {
+            Play("button Home\nwait 1\nset player.currentQuestion " + std::to_string(index) +
+                 "\nbutton Regular\nwait 2.5\n");
+            const auto options = OptionsOnScreen();
+            EXPECT_FALSE(options.empty()) << name << " question " << index << " shows no answer";
+            for (const auto& fault : LayoutCheck::Faults(world, options))
+                ADD_FAILURE() << name << " question " << index << ": " << fault;
+        }
+    }
+
+    LayoutCheck::GameFont font;
+};
+
+TEST_F(Layout, EveryQuestionOfEveryCatalogueFitsTheScreen) {
+    const GameManager& session = *GameManager::Me();
+    const QuestionHolder single = session.Questions, test = session.TestQuestions,
+                         multiplayer = session.MultiplayerQuestions;
+    CheckEveryQuestion(single, "single");
+    CheckEveryQuestion(test, "test");
+    CheckEveryQuestion(multiplayer, "multiplayer");
+}
+
+TEST_F(Layout, EveryScreenFitsTheScreen) {
+    auto& screens = *ScreenManager::Me();
+    std::vector<ScreensEnum> all;
+    for (const auto& record : screens.Screens) all.push_back(record.Screen);
+    for (ScreensEnum screen : all) {
+        screens.SetANewScreen(screen);
+        backend->Wait(3);
+        for (const auto& fault : LayoutCheck::Faults(world, {}))
+            ADD_FAILURE() << Tavrix::Core::Extension::EnumUtil::ToString(screen) << ": " << fault;
+        screens.SetANewScreen(ScreensEnum::MainMenu);
+        backend->Wait(1);
+    }
+}
+
+}  // namespace
