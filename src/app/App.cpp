@@ -94,7 +94,8 @@ bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& er
     auto loaded = Tavrix::Game::LoadGameCatalogues(options.contentDir);
     if (!loaded.catalogues) {
         for (const auto& problem : loaded.problems) error += Tavrix::Game::FormatProblem(problem) + "\n";
-        error += "zonko: the question catalogues have problems (see above); run zonko --check-catalogues";
+        error += "zonko: the question catalogues have problems (see above); run zonko --check-catalogues " +
+                 options.contentDir.string();
         return false;
     }
     auto settings = Tavrix::Game::LoadGameSettings(options.contentDir);
@@ -104,8 +105,16 @@ bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& er
     }
     world.System<GameContent>().settings = *settings.settings;
     if (!LoadServicesContent(world, options.contentDir, error)) return false;
-    if (options.previewQuestion)
+    if (options.previewQuestion) {
+        const size_t count = loaded.catalogues->Questions.Questions.size();
+        if (static_cast<size_t>(*options.previewQuestion) >= count) {
+            error = "zonko: --preview-question " + std::to_string(*options.previewQuestion) +
+                    ": the single-player list has " + std::to_string(count) + " questions, 0 to " +
+                    std::to_string(count - 1);
+            return false;
+        }
         RegisterQuestionPreview(world, loaded.catalogues->Questions, *options.previewQuestion);
+    }
     world.System<GameContent>().catalogues = std::move(*loaded.catalogues);
     RegisterDemoScene(world);
     RegisterGameScene(world);
@@ -119,13 +128,11 @@ int CheckGameCatalogues(const AppOptions& options, std::ostream& out) {
     return Tavrix::Game::CheckCatalogues(dir, out);
 }
 
-// The window opens on the game; headless play keeps the demo by default so that existing scripts stay
-// valid, and asks for the game with --game.
+// Every start opens the game, in the window and headless alike; the engine demo only when asked for.
 std::string FirstScene(const AppOptions& options) {
     if (options.previewQuestion) return std::string(kQuestionPreviewSceneName);
     if (options.demo) return std::string(kDemoSceneName);
-    if (options.game || options.autoplay || !options.headless) return std::string(kGameSceneName);
-    return std::string(kDemoSceneName);
+    return std::string(kGameSceneName);
 }
 
 namespace {
