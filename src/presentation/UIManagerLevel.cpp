@@ -194,12 +194,14 @@ void UIManager::GamePassedParticles() {
         temp = tint->color;
     }
     if (_levelClearLauncherParticleGO.empty() || !world().HasTemplate(_levelClearLauncherParticleGO)) return;
-    auto* launcher = world().Instantiate(_levelClearLauncherParticleGO, tint ? &tint->gameObject() : nullptr);
-    if (!launcher) return;
-    if (auto* at = _levelClearLauncherPosition.get()) {
-        launcher->rectTransform().position(at->rectTransform().position());
-        launcher->rectTransform().localRotation = at->rectTransform().localRotation;
-    }
+    // Launched from the launcher's place in the scene, so the sparks are drawn where it lies (over the
+    // certificate) while the tint stays beneath it.
+    auto* at = _levelClearLauncherPosition.get();
+    Engine::GameObject* parent = at ? at->parent() : tint ? &tint->gameObject() : nullptr;
+    auto* launcher = world().Instantiate(_levelClearLauncherParticleGO, parent);
+    if (!launcher || !at) return;
+    launcher->rectTransform().position(at->rectTransform().position());
+    launcher->rectTransform().localRotation = at->rectTransform().localRotation;
 }
 
 void UIManager::FadeImage() {

@@ -213,8 +213,14 @@ GameObject* BuildFireworks(World& world, GameObject* parent) {
     return fireworks;
 }
 
+// The fireworks' tint darkens and blocks what lies beneath the certificate, not the certificate itself:
+// its Home button takes a tap while the sparks still fly over it.
 GameObject* BuildPassedCertificate(World& world, GameObject* base, UIManager* ui) {
     auto* screen = AddScreen(world, base, "PassedCertificate", kShade);
+    auto* tint = world.CreateGameObject("FireworkTint", screen)->AddComponent<Image>();
+    tint->rectTransform().Stretch();
+    tint->color = Color::clear();
+    tint->raycastTarget = false;
     GameObject* card = nullptr;
     AddDroppingCard(world, screen, {1560, 900}, {0, -60}, card);
     auto* trophy = AddPicture(world, card, "Trophy", kTrophySprite, {340, 340});
@@ -226,10 +232,6 @@ GameObject* BuildPassedCertificate(World& world, GameObject* base, UIManager* ui
     auto* buttons = AddRow(world, card, "Buttons", -320);
     AddDispatchButton(world, buttons, "Home", "Home", kBrown, ButtonID::Home, kButtonSize, 70);
 
-    auto* tint = world.CreateGameObject("FireworkTint", screen)->AddComponent<Image>();
-    tint->rectTransform().Stretch();
-    tint->color = Color::clear();
-    tint->raycastTarget = false;
     auto* launcher = world.CreateGameObject("Launcher", screen);
     launcher->rectTransform().Place({0.5f, 0.5f}, {10, 10}, {0, -100});
     world.RegisterTemplate(kFireworksTemplate, BuildFireworks);

@@ -139,10 +139,13 @@ TEST_F(LevelScreens, TheFireworksDarkenTheCertificateThenFadeAway) {
     backend->RunFrames(1);
     auto& tint = *ui()._levelClearFireworkTint;
     EXPECT_FLOAT_EQ(tint.color.a, 128.0f / 255.0f);
-    EXPECT_TRUE(tint.raycastTarget) << "the certificate beneath waits";
-    EXPECT_TRUE(Shown("Base/PassedCertificate/FireworkTint/GameEnd Fireworks"));
+    EXPECT_TRUE(tint.raycastTarget) << "the screens beneath the certificate wait";
+    EXPECT_TRUE(Shown("Base/PassedCertificate/GameEnd Fireworks"));
+    Engine::HeadlessBackend::Aim home = backend->AimAt(*world.Find("Base/PassedCertificate/Panel/Card/Buttons/Home"));
+    EXPECT_EQ(home.hit, world.Find("Base/PassedCertificate/Panel/Card/Buttons/Home"))
+        << "the certificate's own button takes its tap through the fireworks";
     backend->Wait(12);
-    EXPECT_FALSE(world.Find("Base/PassedCertificate/FireworkTint/GameEnd Fireworks"));
+    EXPECT_FALSE(world.Find("Base/PassedCertificate/GameEnd Fireworks"));
     EXPECT_FLOAT_EQ(tint.color.a, 0);
     EXPECT_FALSE(tint.raycastTarget);
     EXPECT_TRUE(Shown("Base/PassedCertificate/Panel/Card/Buttons/Home"));
