@@ -350,12 +350,18 @@ public:
     Engine::Ref<Engine::Image> _failQueScreenSkipImage;
     Engine::Ref<Engine::Button> _dontRediculeBtn;
     Engine::Ref<Engine::Image> _dontRediculeBtnImage;
+    // The fail screen's own don't-ridicule option: paid as its skip is, so it shows the skip's picture.
+    Engine::Ref<Engine::Button> _failQueScreenDontRediculeBtn;
+    Engine::Ref<Engine::Image> _failQueScreenDontRediculeImage;
     Engine::Color _activeImageColor{1, 1, 1, 1};
     Engine::Color _deactiveImageColor{0.6f, 0.6f, 0.6f, 1};
     // How a paid option can be paid now: Video when a video for `adType` is ready, else Life when the
     // player has a life, else None (the button is disabled and tinted).
     VideoLifeBaseReward CheckVideoLifeBased2xSkipReward(Engine::Button* button, Engine::Image* buttonImage,
                                                         Utility::Ad::RewardAdType adType);
+    // The option's look for how it is paid: the video or the life picture, or the life picture greyed
+    // on a disabled button.
+    void ShowHowOptionIsPaid(Engine::Button* button, Engine::Image* buttonImage, VideoLifeBaseReward how);
     // The fail screens' paid options and their outcomes.
     virtual void DontRediculeWithLife();
     virtual void DontRediculeMe();

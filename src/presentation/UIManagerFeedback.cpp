@@ -282,6 +282,7 @@ void UIManager::ReShowQuestionFailOnSkipVideoCanclledOrFail() { Show(_questionFa
 void UIManager::ResetupFailScreeenSkipButton() {
     moveWithLifeOrVideo = CheckVideoLifeBased2xSkipReward(_failQueScreenSkipBtn.get(), _failQueScreenSkipImage.get(),
                                                           Utility::Ad::RewardAdType::RewardSkipQuestion);
+    ShowHowOptionIsPaid(_failQueScreenDontRediculeBtn.get(), _failQueScreenDontRediculeImage.get(), moveWithLifeOrVideo);
 }
 
 std::vector<std::string> UIManager::DefaultFunnyLines() {

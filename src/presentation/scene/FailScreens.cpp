@@ -76,7 +76,8 @@ Card AddFailCard(World& world, GameObject* parent, const char* name, std::string
     return built;
 }
 
-// The heart beside a paid option's label: what the option costs (its tint says whether it can be paid).
+// The picture beside a paid option's label: what the option costs, a video or a life (greyed when it
+// cannot be paid); the heart until the screen decides.
 Image* AddPaidIcon(World& world, Button& button) {
     auto* icon = AddPicture(world, &button.gameObject(), "Icon", kHeartSprite, {70, 70});
     icon->rectTransform().Place({0, 0.5f}, {70, 70}, {60, 0});
@@ -217,7 +218,8 @@ void BuildQuestionFailed(World& world, GameObject* parent, FailScreensBuilt& bui
     built.skipImage = AddPaidIcon(world, *skip);
     auto* quiet = AddDispatchButton(world, card.buttons, "DontRidicule", "No Mocking", kPurple, ButtonID::DontRidiculeMe,
                                     kButtonSize, kButtonFont);
-    AddPaidIcon(world, *quiet);
+    built.failDontRidiculeButton = quiet;
+    built.failDontRidiculeImage = AddPaidIcon(world, *quiet);
     SpreadButtons(*card.buttons);
 }
 
@@ -326,6 +328,11 @@ void BindFailScreens(UIManager& ui, const FailScreensBuilt& fail, const Feedback
     ui._failQueScreenSkipImage = fail.skipImage;
     ui._dontRediculeBtn = fail.dontRidiculeButton;
     ui._dontRediculeBtnImage = fail.dontRidiculeImage;
+    ui._failQueScreenDontRediculeBtn = fail.failDontRidiculeButton;
+    ui._failQueScreenDontRediculeImage = fail.failDontRidiculeImage;
+    auto& sprites = ui.world().System<Sprites>();
+    ui._videoSprite = sprites.Find(kVideoSprite);
+    ui._lifeSprite = sprites.Find(kHeartSprite);
     ui._getMoreLivesButtons = fail.getMoreLivesButtons;
     ui._restartLevelButton = fail.restartLevelButton;
     ui._motivationalMessageLayer = feedback.inputBlock;

@@ -43,6 +43,8 @@ struct FailScreensBuilt {
     Engine::Ref<Engine::Animator> hangingMonkeyAnimator;
     Engine::Ref<Engine::Button> skipButton;              // the fail screen's paid skip
     Engine::Ref<Engine::Image> skipImage;
+    Engine::Ref<Engine::Button> failDontRidiculeButton;  // the fail screen's don't-ridicule, paid as the skip
+    Engine::Ref<Engine::Image> failDontRidiculeImage;
     Engine::Ref<Engine::Button> dontRidiculeButton;      // the ridicule warning's paid way out
     Engine::Ref<Engine::Image> dontRidiculeImage;
     Engine::Ref<Engine::GameObject> getMoreLivesButtons;
