@@ -80,6 +80,7 @@ bool LoadServicesContent(Engine::World& world, const std::filesystem::path& cont
 
 bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& error) {
     Tavrix::Core::Utility::Log::InstallAsDiagnosticSink(world);
+    Tavrix::Core::Utility::Log::isConsoleVerbose(options.verbose);
     // Headless play repeats exactly by default; a window game differs from run to run unless seeded.
     if (options.seed) world.random().InitState(*options.seed);
     else if (!options.headless) world.random().InitState(FreshSeed());

@@ -46,6 +46,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     auto* preview = app.add_option("--preview-question", previewQuestion,
                                    "Show question N (from 0) of the single-player catalogue and judge a tap")
                         ->check(WholeNumberUpTo(INT32_MAX));
+    app.add_flag("--verbose", options.verbose, "Print the game's log lines, not only its warnings and errors");
     auto* demo = app.add_flag("--demo", options.demo, "Start in the engine demo instead of the game");
     auto* game = app.add_flag("--game", options.game, "Start in the game (what every start does unless --demo)");
     demo->excludes(game)->excludes(preview);

@@ -12,6 +12,7 @@
 //   common: --data-dir DIR (the save folder; default $XDG_DATA_HOME/zonko or ~/.local/share/zonko)
 //           --seed N       (the random source; headless play uses a fixed seed unless given one)
 //           --content-dir DIR (the question catalogues and settings.json; default the game's data folder)
+//           --verbose      (every log line on standard error; without it only warnings and errors)
 
 #include <cstdint>
 #include <filesystem>
@@ -33,6 +34,7 @@ struct AppOptions {
     bool demo = false;                    // start in the demo scene instead of the game
     bool game = false;                    // start in the game scene (the default; kept for old scripts)
     bool autoplay = false;                // a perfect player plays the test headless
+    bool verbose = false;                 // every log line reaches standard error, not only w and e
     bool checkCatalogues = false;         // validate catalogues and exit
     std::filesystem::path catalogueDir;   // with checkCatalogues: empty for the game's own data folder
     std::filesystem::path contentDir;     // questions/*.json and settings.json; never empty after parsing

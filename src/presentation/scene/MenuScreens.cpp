@@ -389,6 +389,9 @@ void BuildHud(World& world, GameObject* base, UIManager& ui) {
 
     auto* fly = world.CreateGameObject("LifeFly", hud);
     fly->rectTransform().Place({0, 1}, {300, 120}, {205, -230});
+    // The label's dark red reads on any screen behind it from a light plate.
+    auto* plate = AddSolid(world, fly, "Plate", kPlate, 60);
+    plate->rectTransform().Stretch();
     ui._lifeAddRemoveCount = AddText(world, fly, "Text", "", 96, ui._levelClearFontColor);
     ui._lifeAddRemoveCount->rectTransform().Stretch();
     fly->SetActive(false);
