@@ -190,6 +190,16 @@ public:
     Engine::Ref<Engine::Image> _baloonBrustAnim;
     // The burst's tint for a balloon colour name; fully transparent for any other name.
     static Engine::Color BalloonBurstTint(std::string_view colorName);
+    // The verdict at once: a right or wrong mark on the tapped option (when the verdict came from a tap)
+    // and, for a question whose time ran out, "Time's up!". The mark goes when the next view opens; the
+    // banner stays a moment over the fail screen that a time-out opens at once.
+    void ShowVerdict(bool isCorrect, bool dueToTimeExceed);
+    void HideVerdict();
+    void HideVerdictMark();
+    Engine::Ref<Engine::Image> _verdictMark;           // the mark's badge, placed on the tapped option
+    Engine::Ref<Engine::GameObject> _verdictTimesUp;   // the "Time's up!" banner
+    Engine::SpritePtr _rightMarkSprite, _wrongMarkSprite;
+    int32_t _verdictsShown = 0;  // so that an old verdict's time-out leaves a newer one standing
     // The full-screen layer that swallows taps while shown (input blocks, the motivational message).
     Engine::Ref<Engine::GameObject> _motivationalMessageLayer;
     // The motivational bubble (scaled in and out) and its text.

@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "platform/Routine.h"
 #include "platform/animation/Animator.h"
+#include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
@@ -131,6 +132,47 @@ Engine::Routine UIManager::PlayBalloonBurst(std::string colorName, Engine::Ref<E
 
 // ---- Input block and motivational messages -----------------------------------------------------------
 
+namespace {
+
+// How long a verdict's mark stays at most, in real seconds, should no next view take its place.
+constexpr float kVerdictShownFor = 1.6f;
+
+// The canvas point of `rt`'s corner at the fractions `at` of its rectangle (0, 0 lower left).
+Engine::Vector2 CanvasPointOf(const Engine::RectTransform& rt, Engine::Vector2 at) {
+    const Engine::Rect r = rt.rect();
+    return rt.LocalToCanvas().Apply({r.x + r.width * at.x, r.y + r.height * at.y});
+}
+
+}  // namespace
+
+void UIManager::ShowVerdict(bool isCorrect, bool dueToTimeExceed) {
+    auto* tapped = lastClickedButton.get();
+    if (auto* mark = _verdictMark.get(); mark && tapped && tapped->gameObject().activeInHierarchy() && !dueToTimeExceed) {
+        mark->sprite = isCorrect ? _rightMarkSprite : _wrongMarkSprite;
+        // On the option's top right corner, a little inside it, where no label is.
+        const Engine::Vector2 corner = CanvasPointOf(tapped->gameObject().rectTransform(), {1, 1});
+        const Engine::Vector2 size = mark->rectTransform().sizeDelta;
+        mark->rectTransform().anchoredPosition = {corner.x - size.x * 0.3f, corner.y - size.y * 0.3f};
+        mark->gameObject().SetActive(true);
+        mark->rectTransform().localScale = {0.4f, 0.4f, 1};
+        Engine::DOScale(mark->rectTransform(), 1.0f, 0.2f).SetUpdate(true);
+    }
+    if (dueToTimeExceed) Show(_verdictTimesUp, true);
+    Engine::Ref<UIManager> self(this);
+    KorvuLib::ZUvur::INSTANCE().WaitForSecondsReatimeAndCall(kVerdictShownFor, [self, shown = ++_verdictsShown] {
+        if (self && self->_verdictsShown == shown) self->HideVerdict();
+    });
+}
+
+void UIManager::HideVerdict() {
+    HideVerdictMark();
+    Show(_verdictTimesUp, false);
+}
+
+void UIManager::HideVerdictMark() {
+    if (auto* mark = _verdictMark.get()) mark->gameObject().SetActive(false);
+}
+
 void UIManager::ShowingAnswerResult() {
     if (auto* timer = _uiTimer.get()) timer->gameObject().SetActive(false);
 }
@@ -153,6 +195,7 @@ std::vector<std::string> UIManager::DefaultMotivationalMessages() {
 }
 
 void UIManager::ShowMotivationalMessage() {
+    HideVerdict();
     if (motivationalMessages.empty()) return;
     if (msgIndex < 0 || msgIndex >= static_cast<int32_t>(motivationalMessages.size())) msgIndex = 0;
     if (auto* label = _motivationalMessage.get()) label->text = motivationalMessages[static_cast<size_t>(msgIndex)];
@@ -196,6 +239,7 @@ void UIManager::AnsweredWrong() {
 }
 
 void UIManager::ShowQuestionFailed() {
+    HideVerdictMark();
     if (auto* screens = ScreenManager::Existing()) {
         screens->HideAllScreens();
         screens->currentScreen = ScreensEnum::QuestionFailed;
@@ -328,6 +372,7 @@ std::vector<std::string> UIManager::DefaultFunnyLines() {
 // ---- The ridicule warning and its paid way out -------------------------------------------------------
 
 void UIManager::ShowWarning() {
+    HideVerdictMark();
     HideQuestionPanel();
     moveWithLifeOrVideo = CheckVideoLifeBased2xSkipReward(_dontRediculeBtn.get(), _dontRediculeBtnImage.get(),
                                                           Utility::Ad::RewardAdType::RewardDontRediculeMe);
@@ -364,6 +409,7 @@ void UIManager::DontRediculeMe() {
 // ---- The failed certificate and the get-more-lives screen --------------------------------------------
 
 void UIManager::ShowFailedCertificate() {
+    HideVerdictMark();
     auto* data = GameDataManager::Existing();
     if (data && data->data) data->isFailedCertificateShownInLevel(true);
     PlaySound(&SoundController::zonkoCertificate);

@@ -86,6 +86,7 @@ void UIManager::HideIntro() {
 // ---- The level-cleared screen ------------------------------------------------------------------------
 
 void UIManager::LevelCompleted() {
+    HideVerdict();
     HideQuestionPanel();
     if (auto* label = questionText.get()) label->text.clear();
     _levelClearPaid = false;

@@ -23,10 +23,11 @@ constexpr std::string_view kHearNoEvilSprite = "fail.hear-no-evil";
 constexpr std::string_view kSpeakNoEvilSprite = "fail.speak-no-evil";
 constexpr std::string_view kMonkeyFaceSprite = "fail.monkey-face";
 constexpr std::string_view kBlankSprite = "fail.blank";
+constexpr std::string_view kWrongSprite = "fail.wrong";
 
 void RegisterFailSprites(World& world) {
     const std::pair<std::string_view, const char*> emoji[] = {
-        {kHearNoEvilSprite, "🙉"}, {kSpeakNoEvilSprite, "🙊"}, {kMonkeyFaceSprite, "🐵"}, {kBlankSprite, ""}};
+        {kHearNoEvilSprite, "🙉"}, {kSpeakNoEvilSprite, "🙊"}, {kMonkeyFaceSprite, "🐵"}, {kBlankSprite, ""}, {kWrongSprite, "❌"}};
     auto& sprites = world.System<Sprites>();
     for (const auto& [name, picture] : emoji) {
         Sprite sprite;
@@ -306,6 +307,19 @@ FeedbackBuilt BuildAnswerFeedback(World& world, GameObject* parent) {
     built.motivationBubble = &bubble->gameObject();
     built.motivationText = text;
 
+    // The verdict's mark (placed on the tapped option when it is shown) and the time-out banner.
+    auto* mark = AddPicture(world, layer, "VerdictMark", kDoneSprite, {150, 150});
+    mark->rectTransform().Place({0, 0}, {150, 150}, {0, 0});
+    mark->raycastTarget = false;
+    mark->gameObject().SetActive(false);
+    built.verdictMark = mark;
+    auto* timesUp = AddCard(world, layer, "TimesUp", {0.5f, 1}, {1000, 220}, {0, -200}, kRed);
+    if (auto* shadow = layer->FindChild("TimesUpShadow")) world.Destroy(shadow);
+    timesUp->raycastTarget = false;
+    AddText(world, &timesUp->gameObject(), "Text", "Time's up!", 120, Color::white())->rectTransform().Stretch();
+    timesUp->gameObject().SetActive(false);
+    built.timesUp = &timesUp->gameObject();
+
     auto* burst = world.CreateGameObject("BalloonBurst", layer)->AddComponent<Image>();
     burst->preserveAspect = true;
     burst->raycastTarget = false;
@@ -339,6 +353,10 @@ void BindFailScreens(UIManager& ui, const FailScreensBuilt& fail, const Feedback
     ui._motiviaionMessgeGO = feedback.motivationBubble;
     ui._motivationalMessage = feedback.motivationText;
     ui._baloonBrustAnim = feedback.balloonBurst;
+    ui._verdictMark = feedback.verdictMark;
+    ui._verdictTimesUp = feedback.timesUp;
+    ui._rightMarkSprite = sprites.Find(kDoneSprite);
+    ui._wrongMarkSprite = sprites.Find(kWrongSprite);
 }
 
 }  // namespace Tavrix::Game::Scene

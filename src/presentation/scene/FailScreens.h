@@ -57,6 +57,8 @@ struct FeedbackBuilt {
     Engine::Ref<Engine::GameObject> motivationBubble;
     Engine::Ref<Engine::Text> motivationText;
     Engine::Ref<Engine::Image> balloonBurst;
+    Engine::Ref<Engine::Image> verdictMark;   // a right or wrong mark for the tapped option
+    Engine::Ref<Engine::GameObject> timesUp;  // "Time's up!"
 };
 
 // Builds the four screens, hidden, under `parent`.
