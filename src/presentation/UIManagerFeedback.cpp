@@ -149,10 +149,10 @@ void UIManager::ShowVerdict(bool isCorrect, bool dueToTimeExceed) {
     auto* tapped = lastClickedButton.get();
     if (auto* mark = _verdictMark.get(); mark && tapped && tapped->gameObject().activeInHierarchy() && !dueToTimeExceed) {
         mark->sprite = isCorrect ? _rightMarkSprite : _wrongMarkSprite;
-        // On the option's top right corner, a little inside it, where no label is.
+        // Astride the option's top right corner, clear of its label.
         const Engine::Vector2 corner = CanvasPointOf(tapped->gameObject().rectTransform(), {1, 1});
         const Engine::Vector2 size = mark->rectTransform().sizeDelta;
-        mark->rectTransform().anchoredPosition = {corner.x - size.x * 0.3f, corner.y - size.y * 0.3f};
+        mark->rectTransform().anchoredPosition = {corner.x - size.x * 0.2f, corner.y - size.y * 0.2f};
         mark->gameObject().SetActive(true);
         mark->rectTransform().localScale = {0.4f, 0.4f, 1};
         Engine::DOScale(mark->rectTransform(), 1.0f, 0.2f).SetUpdate(true);

@@ -308,8 +308,8 @@ FeedbackBuilt BuildAnswerFeedback(World& world, GameObject* parent) {
     built.motivationText = text;
 
     // The verdict's mark (placed on the tapped option when it is shown) and the time-out banner.
-    auto* mark = AddPicture(world, layer, "VerdictMark", kDoneSprite, {150, 150});
-    mark->rectTransform().Place({0, 0}, {150, 150}, {0, 0});
+    auto* mark = AddPicture(world, layer, "VerdictMark", kDoneSprite, {130, 130});
+    mark->rectTransform().Place({0, 0}, {130, 130}, {0, 0});
     mark->raycastTarget = false;
     mark->gameObject().SetActive(false);
     built.verdictMark = mark;
