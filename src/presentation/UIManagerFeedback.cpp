@@ -71,6 +71,17 @@ void HideSinglePlayerElements(UIManager& ui, bool hidden) {
     for (const auto& element : ui._singlePlayerElements) Show(element, !hidden);
 }
 
+// The card that holds the question text, with the shadow laid beside it: the motivational message
+// stands alone, not under the header of the question just answered.
+void ShowQuestionHeader(UIManager& ui, bool shown) {
+    auto* label = ui.questionText.get();
+    auto* header = label ? label->gameObject().parent() : nullptr;
+    if (!header) return;
+    header->SetActive(shown);
+    if (auto* around = header->parent())
+        if (auto* shadow = around->FindChild(header->name() + "Shadow")) shadow->SetActive(shown);
+}
+
 }  // namespace
 
 // ---- The tapped answer and the balloon burst ---------------------------------------------------------
@@ -202,6 +213,7 @@ void UIManager::ShowMotivationalMessage() {
     msgIndex = (msgIndex + 1) % static_cast<int32_t>(motivationalMessages.size());
 
     HideSinglePlayerElements(*this, true);
+    ShowQuestionHeader(*this, false);
     HideQuestionPanel();
     Show(_motiviaionMessgeGO, true);
     Engine::Ref<Engine::GameObject> bubble = _motiviaionMessgeGO;
@@ -227,6 +239,7 @@ void UIManager::HideMotivationalMessage() {
     Show(_motiviaionMessgeGO, false);
     if (auto* bubble = _motiviaionMessgeGO.get()) bubble->rectTransform().localScale = {0, 0, 1};
     HideSinglePlayerElements(*this, false);
+    ShowQuestionHeader(*this, true);
     if (auto* session = GameManager::Existing()) session->NextQuestion();
 }
 
