@@ -288,7 +288,8 @@ public:
     // The firework tint fades out (the fireworks effect calls it just before it goes).
     virtual void FadeImage();
     Engine::Ref<Engine::GameObject> _grpLevelClaim;             // the claim and double-claim buttons
-    Engine::Ref<Engine::GameObject> _grpLevelClearMainButtons;  // shown after a claim
+    Engine::Ref<Engine::GameObject> _grpLevelClearMainButtons;  // shown after a claim, in the claims' place
+    Engine::Ref<Engine::Text> _levelClearRewardText;            // how many lives the level pays, then paid
     Engine::Ref<Engine::Button> _levelClearClaimReward;
     Engine::Ref<Engine::Button> _levelClearEarn2xReward;
     Engine::Ref<Engine::GameObject> _levelClearRays;

@@ -81,8 +81,11 @@ TEST_F(LevelScreens, AClaimPaysOnceSingleOrDoubledAndThenTheWayOnAppears) {
         const int before = lives();
         const int earnedBefore = GameDataManager::Me()->livesEarned();
         const int reward = c.factor * GameManager::Me()->livesEarnedPerLevel;
+        const std::string offered = std::to_string(GameManager::Me()->livesEarnedPerLevel) + " extra lives for you!";
+        EXPECT_EQ(TextAt("Base/LevelCleared/Reward"), offered) << "the screen says what the level pays";
 
         (ui().*c.claim)();
+        EXPECT_EQ(TextAt("Base/LevelCleared/Reward"), std::to_string(reward) + " extra lives won!");
         EXPECT_FALSE(Interactable(ui()._levelClearClaimReward));
         EXPECT_FALSE(Interactable(ui()._levelClearEarn2xReward));
         // A video outcome arriving late pays nothing more.
@@ -93,7 +96,7 @@ TEST_F(LevelScreens, AClaimPaysOnceSingleOrDoubledAndThenTheWayOnAppears) {
         EXPECT_FALSE(Shown("Base/LevelCleared/Panel/Card/Main")) << "the way on waits 1.5 s after the counter";
         backend->Wait(1.5);
         EXPECT_TRUE(Shown("Base/LevelCleared/Panel/Card/Main/Continue"));
-        EXPECT_FALSE(Interactable(ui()._levelClearClaimReward));
+        EXPECT_FALSE(Shown("Base/LevelCleared/Panel/Card/Claim")) << "the spent claims make way";
     }
 }
 
