@@ -269,3 +269,21 @@ TEST_F(GameScreens, TheNicknameIsSavedWithoutTheSpacesAndControlsAroundIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayedScene, TheMedalsTabOfTheListShownLooksSelected) {
+    const auto tabColor = [this](const char* tab) {
+        return world.Find(("Base/Achievements/Tabs/" + std::string(tab)).c_str())->GetComponent<Engine::Image>()->color;
+    };
+    Play("button RegularAchievement\nwait 0.5\n");
+    const Engine::Color single = tabColor("Singleplayer"), duel = tabColor("Multiplayer");
+    EXPECT_NE(single, duel) << "the selected tab stands out";
+    Play("button AchievementMultiplayer\nwait 0.2\n");
+    EXPECT_EQ(tabColor("Singleplayer"), duel) << "the tabs swap looks";
+    EXPECT_NE(tabColor("Multiplayer"), single);
+    Play("button AchievementSingleplayer\nwait 0.2\n");
+    EXPECT_EQ(tabColor("Singleplayer"), single);
+}
+
+}  // namespace
