@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,17 @@ protected:
         return paths;
     }
 
+    // A question that asks for a word shows words, not pictures alone.
+    void ExpectTheWordingMatchesTheOptions(const char* name, size_t index) {
+        const auto question = world.System<Engine::DumpProviders>().Dump()["question"];
+        if (!question.is_object()) return;
+        const std::string text = question["text"];
+        bool labelled = false;
+        for (const auto& option : question["options"]) labelled = labelled || !option["label"].get<std::string>().empty();
+        const bool asksForAWord = std::regex_search(text, std::regex(R"(\bwords?\b)", std::regex::icase));
+        EXPECT_TRUE(!asksForAWord || labelled) << name << " question " << index << " asks for a word and shows none: " << text;
+    }
+
     // Plays each question of `catalogue` from the main menu, as the single-player run, and checks it.
     void CheckEveryQuestion(const QuestionHolder& catalogue, const char* name) {
         GameManager::Me()->Questions = catalogue;
@@ -42,6 +55,7 @@ protected:
                  "\nbutton Regular\nwait 2.5\n");
             const auto options = OptionsOnScreen();
             EXPECT_FALSE(options.empty()) << name << " question " << index << " shows no answer";
+            ExpectTheWordingMatchesTheOptions(name, index);
             for (const auto& fault : LayoutCheck::Faults(world, options))
                 ADD_FAILURE() << name << " question " << index << ": " << fault;
         }
@@ -57,6 +71,24 @@ TEST_F(Layout, EveryQuestionOfEveryCatalogueFitsTheScreen) {
     CheckEveryQuestion(single, "single");
     CheckEveryQuestion(test, "test");
     CheckEveryQuestion(multiplayer, "multiplayer");
+}
+
+// Two questions of one catalogue never offer the same pictures alone as their answers: the second
+// would show the player the very same screen again. (Worded answers such as True and False may repeat.)
+TEST_F(Layout, NoCatalogueShowsTheSamePictureAnswersTwice) {
+    const GameManager& session = *GameManager::Me();
+    for (const QuestionHolder* catalogue : {&session.Questions, &session.TestQuestions, &session.MultiplayerQuestions}) {
+        std::set<std::multiset<SpriteID>> seen;
+        for (const auto& question : catalogue->Questions) {
+            std::multiset<SpriteID> pictures;
+            bool worded = false;
+            for (const auto& option : question.Options) {
+                pictures.insert(option.Sprite);
+                worded = worded || !option.text.empty();
+            }
+            if (!worded && !pictures.empty()) EXPECT_TRUE(seen.insert(pictures).second) << "a repeat: " << question.Question;
+        }
+    }
 }
 
 TEST_F(Layout, EveryScreenFitsTheScreen) {
