@@ -8,6 +8,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Sprites.h"
+#include "presentation/SoundController.h"
 #include "presentation/UIManager.h"
 #include "presentation/scene/ScreenLook.h"
 
@@ -233,8 +234,12 @@ void BuildRidiculeWarning(World& world, GameObject* parent, FailScreensBuilt& bu
                                   kButtonSize, kButtonFont);
     built.dontRidiculeButton = pay;
     built.dontRidiculeImage = AddPaidIcon(world, *pay);
-    AddDispatchButton(world, card.buttons, "Retry", "Laugh Away", kGreen, ButtonID::ResumeFromRedicule, kButtonSize,
-                      kButtonFont);
+    // Not paying means being laughed at: the free way out is the fail screen, monkey and mocking line
+    // included, from which the player tries again (or skips).
+    AddActionButton(world, card.buttons, "Retry", "Laugh Away", kGreen, kButtonSize, [] {
+        if (auto* sounds = SoundController::Existing()) sounds->PlaySound(sounds->buttonclick.get());
+        if (auto* ui = UIManager::Existing()) ui->ShowQuestionFailed();
+    }, kButtonFont);
     SpreadButtons(*card.buttons);
 }
 
