@@ -105,4 +105,29 @@ TEST_F(Layout, EveryScreenFitsTheScreen) {
     }
 }
 
+// The popups the game asks or tells with: the two questions through the buttons that ask them, the
+// notices with their texts as the game words them.
+TEST_F(Layout, EveryPopUpFitsTheScreen) {
+    const auto check = [this](const std::string& what) {
+        EXPECT_TRUE(ui().popUp().shown) << what;
+        for (const auto& fault : LayoutCheck::Faults(world, {})) ADD_FAILURE() << what << ": " << fault;
+    };
+    Play("key back\nwait 0.5\n");
+    check("the quit question");
+    Play("button Settings\nwait 1\nbutton ResetAttempts\nwait 0.5\n");
+    check("the reset question");
+    const std::pair<const char*, const char*> notices[] = {
+        {"Please connect to the internet.", "Oops"},
+        {"Reward currently not available.", "Sorry..."},
+        {"Mama said, don't give reward to video quitters!!", "So sorry!"},
+        {"Reward Ad not available right now.\nPlease try later.", "Sorry!"},
+    };
+    for (const auto& [text, heading] : notices) {
+        ui().ShowPopUp(text, {"OK"}, Tavrix::Game::TypeOfPopUpButtons::Ok, Tavrix::Game::TypeOfPopUp::Buttoned, 0, {}, {},
+                       heading);
+        backend->Wait(0.5);
+        check(text);
+    }
+}
+
 }  // namespace
