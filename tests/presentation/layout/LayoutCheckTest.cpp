@@ -130,4 +130,22 @@ TEST_F(Layout, EveryPopUpFitsTheScreen) {
     }
 }
 
+// The lines the game picks at random or in turn: every mocking line on the fail screen's card and every
+// motivational message in its bubble.
+TEST_F(Layout, EveryMockingLineAndMessageFitsItsLabel) {
+    Play("button Regular\nwait 1\nanswer wrong\nwait 4\n");
+    ASSERT_EQ(screen(), ScreensEnum::QuestionFailed);
+    ASSERT_TRUE(Shown("Base/QuestionFailed/Card/FunnyLine"));
+    for (const auto& line : ui()._funnyLines) {
+        ui()._funnyLineText->text = line;
+        for (const auto& fault : LayoutCheck::Faults(world, {})) ADD_FAILURE() << fault;
+    }
+    ui()._motiviaionMessgeGO->SetActive(true);
+    ui()._motiviaionMessgeGO->rectTransform().localScale = {1, 1, 1};
+    for (const auto& message : ui().motivationalMessages) {
+        ui()._motivationalMessage->text = message;
+        for (const auto& fault : LayoutCheck::Faults(world, {})) ADD_FAILURE() << fault;
+    }
+}
+
 }  // namespace
