@@ -394,7 +394,10 @@ void UIManager::ShowWarning() {
 
 void UIManager::DontRediculeWithLife() {
     if (auto* session = GameManager::Existing()) session->AddDeductCurrency(Currency::Life, AddDeductAction::Deduct, 1);
-    if (auto* image = _dontRediculeBtnImage.get()) {
+    // From the option tapped: the warning's, or the fail screen's own when that is the one on screen.
+    Engine::Image* image = _failQueScreenDontRediculeImage.get();
+    if (!image || !image->gameObject().activeInHierarchy()) image = _dontRediculeBtnImage.get();
+    if (image) {
         const Engine::Vector2 at = image->rectTransform().position();
         LifeCountUpdateFly("-1", {at.x, at.y, 0}, {0, -0.75f, 0}, 0.5f);
     }
