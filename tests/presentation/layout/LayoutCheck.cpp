@@ -28,7 +28,7 @@ constexpr float kSlack = 2;
 constexpr float kLeading = 0.3f;
 
 // The canvas rectangle around where `rt` is drawn.
-Rect Drawn(const RectTransform& rt) {
+Rect DrawnRect(const RectTransform& rt) {
     const Rect local = rt.rect();
     const Affine2D toCanvas = rt.LocalToCanvas();
     const Vector2 a = toCanvas.Apply(local.min()), b = toCanvas.Apply(local.max());
@@ -54,21 +54,71 @@ bool Paints(const Graphic& graphic, float alpha) {
     return true;
 }
 
+// Where the letters of a text lie on the canvas: its measured block placed in its label by its alignment.
+Rect InkOf(const Text& text, Vector2 size) {
+    const Rect box = text.rectTransform().rect();
+    const int anchor = static_cast<int>(text.alignment);
+    const float column = static_cast<float>(anchor % 3) / 2;  // 0 left, 0.5 centre, 1 right
+    const float row = 1 - static_cast<float>(anchor / 3) / 2;  // 1 upper, 0.5 middle, 0 lower
+    const float width = std::min(size.x, box.width), height = std::min(size.y - kLeading * text.fontSize, box.height);
+    const Rect local{box.x + (box.width - width) * column, box.y + (box.height - height) * row, width, height};
+    const Affine2D toCanvas = text.rectTransform().LocalToCanvas();
+    const Vector2 a = toCanvas.Apply(local.min()), b = toCanvas.Apply(local.max());
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, std::min(a.x + a.width, b.x + b.width) - x, std::min(a.y + a.height, b.y + b.height) - y};
+}
+
+// Every text fits its label, and no two texts on screen write over each other where the player sees
+// both (an opaque card drawn between them hides the one beneath).
 void CheckTexts(World& world, std::vector<std::string>& faults) {
+    struct Drawn {
+        const GameObject* object;
+        Rect area;
+        bool isText;
+        bool opaque;
+    };
+    std::vector<Drawn> drawn;
     world.System<UiSystem>().ForEachInDrawingOrder([&](GameObject& go, const GroupState& state) {
-        const auto* text = go.GetComponent<Text>();
-        if (!text || !Paints(*text, state.alpha)) return;
+        const auto* graphic = go.GetComponent<Graphic>();
+        if (!graphic || !Paints(*graphic, state.alpha)) return;
+        const auto* text = dynamic_cast<const Text*>(graphic);
+        if (!text) {
+            const bool opaque = dynamic_cast<const Image*>(graphic) && state.alpha * graphic->color.a > 0.9f;
+            drawn.push_back({&go, DrawnRect(go.rectTransform()), false, opaque});
+            return;
+        }
         const Rect box = go.rectTransform().rect();
         const Vector2 size = UiSystem::MeasureText(world, *text, text->wrap ? box.width : 0);
         if (size.x > box.width + kSlack || size.y > box.height + kSlack + kLeading * text->fontSize)
             faults.push_back(fmt::format("{}: \"{}\" needs {:.0f} x {:.0f} and has {:.0f} x {:.0f}", go.path(),
                                          text->text, size.x, size.y, box.width, box.height));
+        const Rect ink = InkOf(*text, size);
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (!drawn[i].isText || OverlapArea(ink, drawn[i].area) <= kSlack * kSlack) continue;
+            const Rect both = Intersection(ink, drawn[i].area);
+            bool hidden = false;
+            for (size_t k = i + 1; k < drawn.size() && !hidden; ++k)
+                hidden = drawn[k].opaque && Contains(drawn[k].area, both);
+            if (!hidden)
+                faults.push_back(fmt::format("{}: \"{}\" is written over {}", go.path(), text->text,
+                                             drawn[i].object->path()));
+        }
+        drawn.push_back({&go, ink, true, false});
     });
 }
 
 // An option must lie on the canvas, and nothing it does not own may be drawn over it.
 void CheckOption(World& world, const GameObject& option, std::vector<std::string>& faults) {
-    const Rect own = Drawn(option.rectTransform());
+    const Rect own = DrawnRect(option.rectTransform());
     const Rect canvas{0, 0, RectTransform::kCanvasWidth, RectTransform::kCanvasHeight};
     if (OverlapArea(own, canvas) < own.width * own.height - 1)
         faults.push_back(fmt::format("{}: lies partly off the canvas", option.path()));
@@ -78,7 +128,7 @@ void CheckOption(World& world, const GameObject& option, std::vector<std::string
         if (!drawnAfter || IsInside(go, option)) return;
         const auto* graphic = go.GetComponent<Graphic>();
         if (!graphic || !Paints(*graphic, state.alpha)) return;
-        if (OverlapArea(Drawn(go.rectTransform()), own) > kSlack * kSlack)
+        if (OverlapArea(DrawnRect(go.rectTransform()), own) > kSlack * kSlack)
             faults.push_back(fmt::format("{}: {} is drawn over it", option.path(), go.path()));
     });
 }
