@@ -28,11 +28,18 @@ protected:
         ASSERT_TRUE(font.Open(world, error)) << error;
     }
 
+    // The answer buttons the question dump lists; for a panel played by other taps (a monkey to catch,
+    // boxes to pick), everything in the panel that takes a tap.
     std::vector<std::string> OptionsOnScreen() {
         std::vector<std::string> paths;
-        const auto question = world.System<Engine::DumpProviders>().Dump()["question"];
-        if (question.is_object())
-            for (const auto& option : question["options"]) paths.push_back(option["path"]);
+        const auto state = world.System<Engine::DumpProviders>().Dump();
+        if (state["question"].is_object())
+            for (const auto& option : state["question"]["options"]) paths.push_back(option["path"]);
+        const auto* panel = ui()._currentQuestionPanel.get();
+        if (!paths.empty() || !panel) return paths;
+        const std::string inside = panel->gameObject().path() + "/";
+        for (const auto& tappable : state["tappables"])
+            if (tappable["path"].get<std::string>().rfind(inside, 0) == 0) paths.push_back(tappable["path"]);
         return paths;
     }
 
