@@ -13,6 +13,7 @@
 #include "presentation/PlayedScene.h"
 #include "presentation/ScreenManager.h"
 #include "presentation/layout/LayoutCheck.h"
+#include "questions/UI_Base.h"
 
 namespace {
 
