@@ -79,6 +79,7 @@ bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& er
 
 bool SetUpGame(Engine::World& world, const AppOptions& options, std::string& error) {
     Tavrix::Core::Utility::Log::InstallAsDiagnosticSink(world);
+    Tavrix::Core::Utility::Log::isConsoleVerbose(options.verbose);
     // Headless play repeats exactly by default; a window game differs from run to run unless seeded.
     if (options.seed) world.random().InitState(*options.seed);
     else if (!options.headless) world.random().InitState(FreshSeed());
@@ -86,7 +87,8 @@ bool SetUpGame(Engine::World& world, const AppOptions& options, std::string& err
     auto loaded = Tavrix::Game::LoadGameCatalogues(options.contentDir);
     if (!loaded.catalogues) {
         for (const auto& problem : loaded.problems) error += Tavrix::Game::FormatProblem(problem) + "\n";
-        error += "zonko: the question catalogues have problems (see above); run zonko --check-catalogues";
+        error += "zonko: the question catalogues have problems (see above); run zonko --check-catalogues " +
+                 options.contentDir.string();
         return false;
     }
     auto settings = Tavrix::Game::LoadGameSettings(options.contentDir);
@@ -96,8 +98,16 @@ bool SetUpGame(Engine::World& world, const AppOptions& options, std::string& err
     }
     world.System<GameContent>().settings = *settings.settings;
     if (!LoadServicesContent(world, options.contentDir, error)) return false;
-    if (options.previewQuestion)
+    if (options.previewQuestion) {
+        const size_t count = loaded.catalogues->Questions.Questions.size();
+        if (static_cast<size_t>(*options.previewQuestion) >= count) {
+            error = "zonko: --preview-question " + std::to_string(*options.previewQuestion) +
+                    ": the single-player list has " + std::to_string(count) + " questions, 0 to " +
+                    std::to_string(count - 1);
+            return false;
+        }
         RegisterQuestionPreview(world, loaded.catalogues->Questions, *options.previewQuestion);
+    }
     world.System<GameContent>().catalogues = std::move(*loaded.catalogues);
     RegisterDemoScene(world);
     RegisterGameScene(world);
@@ -111,13 +121,11 @@ int CheckGameCatalogues(const AppOptions& options, std::ostream& out) {
     return Tavrix::Game::CheckCatalogues(dir, out);
 }
 
-// The window opens on the game; headless play keeps the demo by default so that existing scripts stay
-// valid, and asks for the game with --game.
+// Every start opens the game, in the window and headless alike; the engine demo only when asked for.
 std::string FirstScene(const AppOptions& options) {
     if (options.previewQuestion) return std::string(kQuestionPreviewSceneName);
     if (options.demo) return std::string(kDemoSceneName);
-    if (options.game || options.autoplay || !options.headless) return std::string(kGameSceneName);
-    return std::string(kDemoSceneName);
+    return std::string(kGameSceneName);
 }
 
 namespace {

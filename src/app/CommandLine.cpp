@@ -8,6 +8,23 @@
 
 namespace Zonko {
 
+namespace {
+
+// A whole number from 0 up to `max`, digits only (no sign, no fraction), or the one line that says so.
+CLI::Validator WholeNumberUpTo(uint64_t max) {
+    return CLI::Validator(
+        [max](std::string& value) -> std::string {
+            const bool digits = !value.empty() && value.size() <= 20 &&
+                                value.find_first_not_of("0123456789") == std::string::npos;
+            if (digits && (value.size() < 20 || value <= "18446744073709551615") && std::stoull(value) <= max)
+                return {};
+            return "takes a whole number from 0 to " + std::to_string(max) + ", not \"" + value + "\"";
+        },
+        "N");
+}
+
+}  // namespace
+
 ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     AppOptions options;
     std::string dataDir;
@@ -20,16 +37,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     std::string contentDir;
     app.add_option("--content-dir", contentDir,
                    "Folder of questions/*.json and settings.json to play (default: the game's data folder)");
-    auto* seedOption = app.add_option("--seed", seed, "Seed of the random source");
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the random source")
+                           ->check(WholeNumberUpTo(UINT64_MAX));
     auto* screenshot = app.add_option("--screenshot", options.screenshotPath, "Save a PNG of the window and quit");
     auto* after = app.add_option("--after", options.screenshotAfterSeconds, "Seconds of play before the screenshot")
                       ->check(CLI::NonNegativeNumber);
     int32_t previewQuestion = 0;
     auto* preview = app.add_option("--preview-question", previewQuestion,
                                    "Show question N (from 0) of the single-player catalogue and judge a tap")
-                        ->check(CLI::NonNegativeNumber);
+                        ->check(WholeNumberUpTo(INT32_MAX));
+    app.add_flag("--verbose", options.verbose, "Print the game's log lines, not only its warnings and errors");
     auto* demo = app.add_flag("--demo", options.demo, "Start in the engine demo instead of the game");
-    auto* game = app.add_flag("--game", options.game, "Start in the game (what the window does by default)");
+    auto* game = app.add_flag("--game", options.game, "Start in the game (what every start does unless --demo)");
     demo->excludes(game)->excludes(preview);
     game->excludes(preview);
     std::string catalogueDir;

@@ -5,13 +5,14 @@
 //   zonko --screenshot FILE [--after S]     play in a window, save a PNG after S seconds (default 3), quit
 //   zonko --script FILE [--screenshot …]    play the script on the fixed clock, then go on in the window
 //   zonko --headless --script FILE          play a script of commands with no window ("-": standard input);
-//                                           headless play starts in the demo unless --game is given
+//                                           it starts in the game, as the window does, unless --demo
 //   zonko --preview-question N              show question N (from 0) of the single-player catalogue
 //   zonko --autoplay                        a perfect player plays the single-player test headless
 //   zonko --check-catalogues [DIR]          validate the question catalogues in DIR (default: the game's)
 //   common: --data-dir DIR (the save folder; default $XDG_DATA_HOME/zonko or ~/.local/share/zonko)
 //           --seed N       (the random source; headless play uses a fixed seed unless given one)
 //           --content-dir DIR (the question catalogues and settings.json; default the game's data folder)
+//           --verbose      (every log line on standard error; without it only warnings and errors)
 
 #include <cstdint>
 #include <filesystem>
@@ -30,9 +31,10 @@ struct AppOptions {
     std::string screenshotPath;           // window: empty for none
     double screenshotAfterSeconds = 3;
     std::optional<int32_t> previewQuestion;  // show this question of the single-player list instead of the demo
-    bool demo = false;                    // start in the demo scene (the headless default)
-    bool game = false;                    // start in the game scene (the window's default)
+    bool demo = false;                    // start in the demo scene instead of the game
+    bool game = false;                    // start in the game scene (the default; kept for old scripts)
     bool autoplay = false;                // a perfect player plays the test headless
+    bool verbose = false;                 // every log line reaches standard error, not only w and e
     bool checkCatalogues = false;         // validate catalogues and exit
     std::filesystem::path catalogueDir;   // with checkCatalogues: empty for the game's own data folder
     std::filesystem::path contentDir;     // questions/*.json and settings.json; never empty after parsing

@@ -15,6 +15,7 @@ public:
 
     bool isLogDataOnScreen = true;
     bool isLogDataOnFile = false;
+    bool isConsoleVerbose = true;
     std::string _logDataOnScreen;
     std::string _logDataOnFile;
 };
@@ -48,7 +49,8 @@ void Log::Write(char level, std::string_view message) {
     const Engine::CivilTime now = LocalNow();
     const std::string time = Format("{0}:{1}:{2}.{3}", now.hour, now.minute, now.second, now.millisecond);
     const std::string line = Format(std::string(1, level) + ": @ {0}: {1}", time, message);
-    std::fprintf(stderr, "%s\n", line.c_str());
+    const LogState* state = CurrentState();
+    if (level == 'w' || level == 'e' || !state || state->isConsoleVerbose) std::fprintf(stderr, "%s\n", line.c_str());
     LogOnScreenOrFile(line, "#ffffffff");
 }
 
@@ -75,6 +77,15 @@ bool Log::isLogDataOnFile() {
 
 void Log::isLogDataOnFile(bool value) {
     if (LogState* state = CurrentState()) state->isLogDataOnFile = value;
+}
+
+bool Log::isConsoleVerbose() {
+    const LogState* state = CurrentState();
+    return state ? state->isConsoleVerbose : true;
+}
+
+void Log::isConsoleVerbose(bool value) {
+    if (LogState* state = CurrentState()) state->isConsoleVerbose = value;
 }
 
 const std::string& Log::logDataOnScreen() {

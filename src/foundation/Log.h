@@ -7,8 +7,9 @@
 // A line reads "w: @ 14:5:9.87: message": the level letter, then the local time of the world's wall clock
 // as hour:minute:second.millisecond without leading zeros.
 //
-// Where lines end up: every line goes to standard error at once (the developer's console; the player
-// never sees a log line). Besides, the current world keeps the two accumulated logs — the on-screen log
+// Where lines end up: every line goes to standard error at once (the developer's console), unless the
+// current world's console is quiet: then only warnings and errors do, and a player starting the game in
+// a terminal is not shown the game's chatter. Besides, the current world keeps the two accumulated logs — the on-screen log
 // (on by default, lines wrapped in colour tags for a debug overlay) and the file log (off by default) —
 // each bounded to its last `kAccumulatedLogLimit` characters, oldest whole lines dropped first. The state
 // belongs to the world, so each test starts with empty logs; with no world, lines go to standard error only.
@@ -75,6 +76,9 @@ public:
     static void isLogDataOnScreen(bool value);
     static bool isLogDataOnFile();
     static void isLogDataOnFile(bool value);
+    // Whether l and i lines reach standard error too (true at the start; the app quiets it).
+    static bool isConsoleVerbose();
+    static void isConsoleVerbose(bool value);
     // The accumulated logs of the current world (empty without one); valid until the next log call.
     static const std::string& logDataOnScreen();
     static const std::string& logDataOnFile();

@@ -440,8 +440,8 @@ void ButtonScript::LeaveStore() {
 
 void ButtonScript::AskToResetAttempts() {
     if (auto* ui = Ui())
-        ui->ShowPopUp("This will also reset your progress?", {"OK", "Cancel"}, TypeOfPopUpButtons::YesNo,
-                      TypeOfPopUp::Buttoned, 0, [this] { OnResetYes(); }, {}, "Reset Attempts");
+        ui->ShowPopUp("Your progress goes back to the first question. Reset it?", {"OK", "Cancel"}, TypeOfPopUpButtons::YesNo,
+                      TypeOfPopUp::Buttoned, 0, [this] { OnResetYes(); }, {}, "Reset Progress");
 }
 
 void ButtonScript::GoHome() {

@@ -48,6 +48,7 @@ bool IgnoresFurtherVerdicts(bool isAnswered, const BaseQuestion* question) {
 void GameManager::AnsweredCorrectly() {
     if (IgnoresFurtherVerdicts(isAnswered, GetCurrentQuestion(false))) return;
     CheckIfAnswered(true);
+    if (auto* ui = UIManager::Existing()) ui->ShowVerdict(true, false);
     ClickedButton();
     questionTimer = 0;
     TellPanelAnswered();
@@ -60,6 +61,7 @@ void GameManager::AnsweredWrongly(bool dueToTimeExceed) {
     if (auto* ui = UIManager::Existing()) ui->DisableInputForTime(1.1f);
     if (IgnoresFurtherVerdicts(isAnswered, GetCurrentQuestion(false))) return;
     CheckIfAnswered(false);
+    if (auto* ui = UIManager::Existing()) ui->ShowVerdict(false, dueToTimeExceed);
     ClickedButton();
     MuteFeedbackSoundsForASecond();
     if (auto* sounds = SoundController::Existing())

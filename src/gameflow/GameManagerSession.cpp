@@ -128,6 +128,7 @@ void GameManager::AnnounceTime(int32_t second) {
         const BaseQuestion* question = GetCurrentQuestion(false);
         if (question && question->HasTimerValue && questionTimer >= 1 && questionTimer < second) {
             PlayOn(&SoundController::buzzer);
+            if (auto* ui = UIManager::Existing()) ui->ShowVerdict(false, true);
             ShowAnswerResult(false);
         }
         if (CheckStepDeadline(second)) return;

@@ -14,6 +14,9 @@ std::optional<ButtonID> BackKeyNavigation::ButtonFor(ScreensEnum screen) {
         case ScreensEnum::MultiplayerMode: return ButtonID::BackFromMultiplayer;
         case ScreensEnum::MultiplayerGamePanel: return ButtonID::BackWithinMultiplayer;
         case ScreensEnum::Achievements: return ButtonID::AchevementBack;
+        // A phone's back key during a question pauses it, and on the pause menu goes back to it.
+        case ScreensEnum::GamePlay: return ButtonID::Pause;
+        case ScreensEnum::Pause: return ButtonID::ResumeFromPause;
         default: return std::nullopt;
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The phone's back key (Escape on the desktop). BackKeyNavigation acts on the screen in front: it asks
-// before quitting from the main menu and presses the screen's own back button elsewhere. BackKeyQuit is
-// the blunt variant that quits from any screen; a scene places one of the two.
+// before quitting from the main menu, pauses a question and resumes it from the pause menu, and presses
+// the screen's own back button elsewhere. BackKeyQuit is the blunt variant that quits from any screen; a
+// scene places one of the two.
 
 #include <optional>
 

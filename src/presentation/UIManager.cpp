@@ -279,7 +279,9 @@ void UIManager::SetTimerText(int32_t time) {
     if (!timer || !session) return;
     const BaseQuestion* question = session->GetCurrentQuestion(false);
     const bool countsUp = question && question->Pattern == QPattern::XYZSeconds;
-    timer->SetTime(countsUp ? time : session->questionTimer - time);
+    // The clock ticks on until the verdict is shown; an answered question's countdown stands still.
+    if (!countsUp && session->questionTimer <= 0 && time > 0) return;
+    timer->SetTime(countsUp ? time : std::max(0, session->questionTimer - time));
 }
 
 void UIManager::ResetTimer() {

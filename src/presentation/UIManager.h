@@ -190,6 +190,16 @@ public:
     Engine::Ref<Engine::Image> _baloonBrustAnim;
     // The burst's tint for a balloon colour name; fully transparent for any other name.
     static Engine::Color BalloonBurstTint(std::string_view colorName);
+    // The verdict at once: a right or wrong mark on the tapped option (when the verdict came from a tap)
+    // and, for a question whose time ran out, "Time's up!". The mark goes when the next view opens; the
+    // banner stays a moment over the fail screen that a time-out opens at once.
+    void ShowVerdict(bool isCorrect, bool dueToTimeExceed);
+    void HideVerdict();
+    void HideVerdictMark();
+    Engine::Ref<Engine::Image> _verdictMark;           // the mark's badge, placed on the tapped option
+    Engine::Ref<Engine::GameObject> _verdictTimesUp;   // the "Time's up!" banner
+    Engine::SpritePtr _rightMarkSprite, _wrongMarkSprite;
+    int32_t _verdictsShown = 0;  // so that an old verdict's time-out leaves a newer one standing
     // The full-screen layer that swallows taps while shown (input blocks, the motivational message).
     Engine::Ref<Engine::GameObject> _motivationalMessageLayer;
     // The motivational bubble (scaled in and out) and its text.
@@ -278,7 +288,8 @@ public:
     // The firework tint fades out (the fireworks effect calls it just before it goes).
     virtual void FadeImage();
     Engine::Ref<Engine::GameObject> _grpLevelClaim;             // the claim and double-claim buttons
-    Engine::Ref<Engine::GameObject> _grpLevelClearMainButtons;  // shown after a claim
+    Engine::Ref<Engine::GameObject> _grpLevelClearMainButtons;  // shown after a claim, in the claims' place
+    Engine::Ref<Engine::Text> _levelClearRewardText;            // how many lives the level pays, then paid
     Engine::Ref<Engine::Button> _levelClearClaimReward;
     Engine::Ref<Engine::Button> _levelClearEarn2xReward;
     Engine::Ref<Engine::GameObject> _levelClearRays;
@@ -350,12 +361,18 @@ public:
     Engine::Ref<Engine::Image> _failQueScreenSkipImage;
     Engine::Ref<Engine::Button> _dontRediculeBtn;
     Engine::Ref<Engine::Image> _dontRediculeBtnImage;
+    // The fail screen's own don't-ridicule option: paid as its skip is, so it shows the skip's picture.
+    Engine::Ref<Engine::Button> _failQueScreenDontRediculeBtn;
+    Engine::Ref<Engine::Image> _failQueScreenDontRediculeImage;
     Engine::Color _activeImageColor{1, 1, 1, 1};
     Engine::Color _deactiveImageColor{0.6f, 0.6f, 0.6f, 1};
     // How a paid option can be paid now: Video when a video for `adType` is ready, else Life when the
     // player has a life, else None (the button is disabled and tinted).
     VideoLifeBaseReward CheckVideoLifeBased2xSkipReward(Engine::Button* button, Engine::Image* buttonImage,
                                                         Utility::Ad::RewardAdType adType);
+    // The option's look for how it is paid: the video or the life picture, or the life picture greyed
+    // on a disabled button.
+    void ShowHowOptionIsPaid(Engine::Button* button, Engine::Image* buttonImage, VideoLifeBaseReward how);
     // The fail screens' paid options and their outcomes.
     virtual void DontRediculeWithLife();
     virtual void DontRediculeMe();

@@ -98,22 +98,25 @@ void UIManager::SetMultiplayerUI(Multiplayer::MultiplayerMode mode) {
 
 VideoLifeBaseReward UIManager::CheckVideoLifeBased2xSkipReward(Engine::Button* button, Engine::Image* buttonImage,
                                                               Utility::Ad::RewardAdType adType) {
-    if (buttonImage) buttonImage->color = _activeImageColor;
     const std::string placement = Tavrix::Core::Extension::EnumUtil::ToString(adType);
+    VideoLifeBaseReward how = VideoLifeBaseReward::None;
     if (VideoReady(placement)) {
         if (auto* analytics = Analytic::UAnalytics::Existing())
             analytics->AdAnalytic(Analytic::AdAnalyticActions::Offer, "AdMob", placement);
-        if (button) button->interactable = true;
-        if (buttonImage && _videoSprite) buttonImage->sprite = _videoSprite;
-        return VideoLifeBaseReward::Video;
+        how = VideoLifeBaseReward::Video;
+    } else if (auto* data = GameDataManager::Existing(); data && data->data && data->totalLives() > 0) {
+        how = VideoLifeBaseReward::Life;
     }
-    auto* data = GameDataManager::Existing();
-    const bool hasLife = data && data->data && data->totalLives() > 0;
-    if (button) button->interactable = hasLife;
-    if (buttonImage && _lifeSprite) buttonImage->sprite = _lifeSprite;
-    if (hasLife) return VideoLifeBaseReward::Life;
-    if (buttonImage) buttonImage->color = _deactiveImageColor;
-    return VideoLifeBaseReward::None;
+    ShowHowOptionIsPaid(button, buttonImage, how);
+    return how;
+}
+
+void UIManager::ShowHowOptionIsPaid(Engine::Button* button, Engine::Image* buttonImage, VideoLifeBaseReward how) {
+    if (button) button->interactable = how != VideoLifeBaseReward::None;
+    if (!buttonImage) return;
+    const Engine::SpritePtr& picture = how == VideoLifeBaseReward::Video ? _videoSprite : _lifeSprite;
+    if (picture) buttonImage->sprite = picture;
+    buttonImage->color = how == VideoLifeBaseReward::None ? _deactiveImageColor : _activeImageColor;
 }
 
 void UIManager::isFreeLifeVideoAd(bool value) {

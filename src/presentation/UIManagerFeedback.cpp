@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "platform/Routine.h"
 #include "platform/animation/Animator.h"
+#include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
@@ -68,6 +69,17 @@ void PlayBalloonSound() {
 
 void HideSinglePlayerElements(UIManager& ui, bool hidden) {
     for (const auto& element : ui._singlePlayerElements) Show(element, !hidden);
+}
+
+// The card that holds the question text, with the shadow laid beside it: the motivational message
+// stands alone, not under the header of the question just answered.
+void ShowQuestionHeader(UIManager& ui, bool shown) {
+    auto* label = ui.questionText.get();
+    auto* header = label ? label->gameObject().parent() : nullptr;
+    if (!header) return;
+    header->SetActive(shown);
+    if (auto* around = header->parent())
+        if (auto* shadow = around->FindChild(header->name() + "Shadow")) shadow->SetActive(shown);
 }
 
 }  // namespace
@@ -131,6 +143,47 @@ Engine::Routine UIManager::PlayBalloonBurst(std::string colorName, Engine::Ref<E
 
 // ---- Input block and motivational messages -----------------------------------------------------------
 
+namespace {
+
+// How long a verdict's mark stays at most, in real seconds, should no next view take its place.
+constexpr float kVerdictShownFor = 1.6f;
+
+// The canvas point of `rt`'s corner at the fractions `at` of its rectangle (0, 0 lower left).
+Engine::Vector2 CanvasPointOf(const Engine::RectTransform& rt, Engine::Vector2 at) {
+    const Engine::Rect r = rt.rect();
+    return rt.LocalToCanvas().Apply({r.x + r.width * at.x, r.y + r.height * at.y});
+}
+
+}  // namespace
+
+void UIManager::ShowVerdict(bool isCorrect, bool dueToTimeExceed) {
+    auto* tapped = lastClickedButton.get();
+    if (auto* mark = _verdictMark.get(); mark && tapped && tapped->gameObject().activeInHierarchy() && !dueToTimeExceed) {
+        mark->sprite = isCorrect ? _rightMarkSprite : _wrongMarkSprite;
+        // Astride the option's top right corner, clear of its label.
+        const Engine::Vector2 corner = CanvasPointOf(tapped->gameObject().rectTransform(), {1, 1});
+        const Engine::Vector2 size = mark->rectTransform().sizeDelta;
+        mark->rectTransform().anchoredPosition = {corner.x - size.x * 0.2f, corner.y - size.y * 0.2f};
+        mark->gameObject().SetActive(true);
+        mark->rectTransform().localScale = {0.4f, 0.4f, 1};
+        Engine::DOScale(mark->rectTransform(), 1.0f, 0.2f).SetUpdate(true);
+    }
+    if (dueToTimeExceed) Show(_verdictTimesUp, true);
+    Engine::Ref<UIManager> self(this);
+    KorvuLib::ZUvur::INSTANCE().WaitForSecondsReatimeAndCall(kVerdictShownFor, [self, shown = ++_verdictsShown] {
+        if (self && self->_verdictsShown == shown) self->HideVerdict();
+    });
+}
+
+void UIManager::HideVerdict() {
+    HideVerdictMark();
+    Show(_verdictTimesUp, false);
+}
+
+void UIManager::HideVerdictMark() {
+    if (auto* mark = _verdictMark.get()) mark->gameObject().SetActive(false);
+}
+
 void UIManager::ShowingAnswerResult() {
     if (auto* timer = _uiTimer.get()) timer->gameObject().SetActive(false);
 }
@@ -153,12 +206,14 @@ std::vector<std::string> UIManager::DefaultMotivationalMessages() {
 }
 
 void UIManager::ShowMotivationalMessage() {
+    HideVerdict();
     if (motivationalMessages.empty()) return;
     if (msgIndex < 0 || msgIndex >= static_cast<int32_t>(motivationalMessages.size())) msgIndex = 0;
     if (auto* label = _motivationalMessage.get()) label->text = motivationalMessages[static_cast<size_t>(msgIndex)];
     msgIndex = (msgIndex + 1) % static_cast<int32_t>(motivationalMessages.size());
 
     HideSinglePlayerElements(*this, true);
+    ShowQuestionHeader(*this, false);
     HideQuestionPanel();
     Show(_motiviaionMessgeGO, true);
     Engine::Ref<Engine::GameObject> bubble = _motiviaionMessgeGO;
@@ -184,6 +239,7 @@ void UIManager::HideMotivationalMessage() {
     Show(_motiviaionMessgeGO, false);
     if (auto* bubble = _motiviaionMessgeGO.get()) bubble->rectTransform().localScale = {0, 0, 1};
     HideSinglePlayerElements(*this, false);
+    ShowQuestionHeader(*this, true);
     if (auto* session = GameManager::Existing()) session->NextQuestion();
 }
 
@@ -196,6 +252,7 @@ void UIManager::AnsweredWrong() {
 }
 
 void UIManager::ShowQuestionFailed() {
+    HideVerdictMark();
     if (auto* screens = ScreenManager::Existing()) {
         screens->HideAllScreens();
         screens->currentScreen = ScreensEnum::QuestionFailed;
@@ -288,6 +345,7 @@ void UIManager::ReShowQuestionFailOnSkipVideoCanclledOrFail() {
 void UIManager::ResetupFailScreeenSkipButton() {
     moveWithLifeOrVideo = CheckVideoLifeBased2xSkipReward(_failQueScreenSkipBtn.get(), _failQueScreenSkipImage.get(),
                                                           Utility::Ad::RewardAdType::RewardSkipQuestion);
+    ShowHowOptionIsPaid(_failQueScreenDontRediculeBtn.get(), _failQueScreenDontRediculeImage.get(), moveWithLifeOrVideo);
 }
 
 std::vector<std::string> UIManager::DefaultFunnyLines() {
@@ -305,34 +363,35 @@ std::vector<std::string> UIManager::DefaultFunnyLines() {
         "Ohh Myyy Goddddd...",
         "Need a coffee?",
         "I can\u2019t stop laughing at you",
-        "'Hint: Don't guess!'",
-        "'Hint: Don't use your brain!'",
+        "Hint: Don't guess!",
+        "Hint: Don't use your brain!",
         "Don't tell anyone you failed",
-        "tricked... eh?",
+        "Tricked... eh?",
         "My grandma answered that",
         "Not again...!",
         "Seeing you fail is real fun",
         "Really? You chose that?",
         "Enough is enough",
-        "I expected more from u",
+        "I expected more from you",
         "People think you are smart?",
         "Arghhhhh...",
         "Noooooo...",
         "Let us do it again",
         "You failed my faith in you",
         "Ooops...",
-        "'Hint: Choose the right answer'",
-        "'Hint: Go ask a 7yr old...!'",
+        "Hint: Choose the right answer",
+        "Hint: Go ask a 7-year-old...!",
         "Oh man...",
         "Can your best friend pass?",
         "Brains required to play!",
-        "U r getting better at failing",
+        "You are getting better at failing",
     };
 }
 
 // ---- The ridicule warning and its paid way out -------------------------------------------------------
 
 void UIManager::ShowWarning() {
+    HideVerdictMark();
     HideQuestionPanel();
     moveWithLifeOrVideo = CheckVideoLifeBased2xSkipReward(_dontRediculeBtn.get(), _dontRediculeBtnImage.get(),
                                                           Utility::Ad::RewardAdType::RewardDontRediculeMe);
@@ -341,7 +400,10 @@ void UIManager::ShowWarning() {
 
 void UIManager::DontRediculeWithLife() {
     if (auto* session = GameManager::Existing()) session->AddDeductCurrency(Currency::Life, AddDeductAction::Deduct, 1);
-    if (auto* image = _dontRediculeBtnImage.get()) {
+    // From the option tapped: the warning's, or the fail screen's own when that is the one on screen.
+    Engine::Image* image = _failQueScreenDontRediculeImage.get();
+    if (!image || !image->gameObject().activeInHierarchy()) image = _dontRediculeBtnImage.get();
+    if (image) {
         const Engine::Vector2 at = image->rectTransform().position();
         LifeCountUpdateFly("-1", {at.x, at.y, 0}, {0, -0.75f, 0}, 0.5f);
     }
@@ -369,6 +431,7 @@ void UIManager::DontRediculeMe() {
 // ---- The failed certificate and the get-more-lives screen --------------------------------------------
 
 void UIManager::ShowFailedCertificate() {
+    HideVerdictMark();
     auto* data = GameDataManager::Existing();
     if (data && data->data) data->isFailedCertificateShownInLevel(true);
     PlaySound(&SoundController::zonkoCertificate);

@@ -45,6 +45,9 @@ Engine::Vector3 MarkerPosition(const Engine::Ref<Engine::GameObject>& marker) {
 }
 
 // The intro text sits lower when its page (or the second page alone, when there are two) has a timer.
+// "1 extra life" / "3 extra lives": what a level pays, in the player's words.
+std::string LivesText(int32_t lives) { return std::to_string(lives) + (lives == 1 ? " extra life" : " extra lives"); }
+
 void PlaceIntroText(Engine::Text& text, const BaseQuestion& question, bool twoPlayer) {
     if (!question.IntrosForQuestion || question.IntrosForQuestion->empty()) return;
     const auto& pages = *question.IntrosForQuestion;
@@ -86,6 +89,7 @@ void UIManager::HideIntro() {
 // ---- The level-cleared screen ------------------------------------------------------------------------
 
 void UIManager::LevelCompleted() {
+    HideVerdict();
     HideQuestionPanel();
     if (auto* label = questionText.get()) label->text.clear();
     _levelClearPaid = false;
@@ -98,6 +102,8 @@ void UIManager::LevelCompleted() {
         analytics->AdAnalytic(Analytic::AdAnalyticActions::Offer, "AdMob", placement);
     Show(_grpLevelClaim, true);
     Show(_grpLevelClearMainButtons, false);
+    if (auto* label = _levelClearRewardText.get(); label && GameManager::Existing())
+        label->text = LivesText(GameManager::Existing()->livesEarnedPerLevel) + " for you!";
     LevelClearParticle();
     ShowLevelClearScreen();
 }
@@ -169,9 +175,13 @@ void UIManager::LevelClearEffect(int32_t lifeEarned) {
     });
     auto* session = GameManager::Existing();
     if (!session) return;
+    if (auto* label = _levelClearRewardText.get()) label->text = LivesText(lifeEarned) + " won!";
     session->LivesAddDedcutCounterEffect(lifeEarned, GameManager::CounterEffectTime(lifeEarned), [self] {
         KorvuLib::ZUvur::INSTANCE().WaitForSecondsReatimeAndCall(1.5f, [self] {
-            if (self) Show(self->_grpLevelClearMainButtons, true);
+            if (!self) return;
+            // The spent claims make way for the way on.
+            Show(self->_grpLevelClaim, false);
+            Show(self->_grpLevelClearMainButtons, true);
         });
     });
 }
@@ -194,12 +204,14 @@ void UIManager::GamePassedParticles() {
         temp = tint->color;
     }
     if (_levelClearLauncherParticleGO.empty() || !world().HasTemplate(_levelClearLauncherParticleGO)) return;
-    auto* launcher = world().Instantiate(_levelClearLauncherParticleGO, tint ? &tint->gameObject() : nullptr);
-    if (!launcher) return;
-    if (auto* at = _levelClearLauncherPosition.get()) {
-        launcher->rectTransform().position(at->rectTransform().position());
-        launcher->rectTransform().localRotation = at->rectTransform().localRotation;
-    }
+    // Launched from the launcher's place in the scene, so the sparks are drawn where it lies (over the
+    // certificate) while the tint stays beneath it.
+    auto* at = _levelClearLauncherPosition.get();
+    Engine::GameObject* parent = at ? at->parent() : tint ? &tint->gameObject() : nullptr;
+    auto* launcher = world().Instantiate(_levelClearLauncherParticleGO, parent);
+    if (!launcher || !at) return;
+    launcher->rectTransform().position(at->rectTransform().position());
+    launcher->rectTransform().localRotation = at->rectTransform().localRotation;
 }
 
 void UIManager::FadeImage() {

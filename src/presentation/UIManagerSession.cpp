@@ -37,6 +37,9 @@ int32_t UIManager::HeaderQuestionNumber(const GameManager& session) {
 }
 
 void UIManager::ShowGameplay(bool isReset) {
+    HideVerdict();
+    // A new question: nothing on it has been tapped yet, whatever the last one left behind.
+    lastClickedButton.Reset();
     if (auto* panel = _currentQuestionPanel.get(); panel && isReset) panel->Reset();
     ShowHideElementsOfGameplayAccordingToMode();
     auto* session = GameManager::Existing();

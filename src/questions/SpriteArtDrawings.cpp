@@ -315,11 +315,9 @@ void PaintChalkboard(PixelCanvas& canvas) {
     canvas.FillRoundedRect(f.R(0.04f, 0.14f, 0.92f, 0.7f), f.S(0.03f),
                            Engine::Paint::Linear(f.P(0, 0.14f), Color::white().WithAlpha(0.15f), f.P(0, 0.84f),
                                                  Color::black().WithAlpha(0.15f)));
+    // A slate wiped clean: a question writes its own words on it, in dark ink on the pale slate.
     canvas.FillRect(f.R(0.09f, 0.19f, 0.82f, 0.56f),
-                    Engine::Paint::Linear(f.P(0.1f, 0.2f), Rgb(46, 94, 70), f.P(0.9f, 0.75f), Rgb(27, 64, 47)));
-    const float height = f.Y(0.2f);
-    const float width = StrokeTextWidth("2+2=?", height);
-    StrokeText(canvas, "2+2=?", {f.X(0.5f) - width / 2, f.Y(0.37f)}, height, f.S(0.022f), Color{1, 1, 1, 0.88f});
+                    Engine::Paint::Linear(f.P(0.1f, 0.2f), Rgb(220, 232, 222), f.P(0.9f, 0.75f), Rgb(196, 214, 200)));
     canvas.FillRoundedRect(f.R(0.06f, 0.8f, 0.88f, 0.05f), f.S(0.01f), Rgb(109, 68, 38));
     canvas.FillRoundedRect(f.R(0.2f, 0.77f, 0.1f, 0.035f), f.S(0.01f), Rgb(250, 250, 250));
     canvas.FillRoundedRect(f.R(0.64f, 0.755f, 0.15f, 0.05f), f.S(0.008f), Rgb(121, 134, 203));
@@ -333,14 +331,7 @@ void PaintWhiteboard(PixelCanvas& canvas) {
     canvas.FillRoundedRect(f.R(0.05f, 0.08f, 0.9f, 0.64f), f.S(0.025f), Rgb(176, 184, 192));
     canvas.FillRect(f.R(0.08f, 0.11f, 0.84f, 0.58f),
                     Engine::Paint::Linear(f.P(0.1f, 0.1f), Color::white(), f.P(0.9f, 0.7f), Rgb(236, 239, 241)));
-    std::vector<Vector2> wave;
-    for (int i = 0; i <= 20; ++i) {
-        const float t = static_cast<float>(i) / 20;
-        wave.push_back(f.P(0.16f + 0.68f * t, 0.55f + 0.05f * std::sin(t * 4 * Engine::Mathf::PI)));
-    }
-    Polyline(canvas, wave, f.S(0.018f), Rgb(30, 136, 229));
-    StrokeText(canvas, "1+1", f.P(0.16f, 0.2f), f.Y(0.17f), f.S(0.02f), Rgb(229, 57, 53));
-    canvas.Ring(f.P(0.72f, 0.3f), f.S(0.09f), f.S(0.016f), Rgb(67, 160, 71));
+    // Clean: a question writes its own words on it.
     canvas.FillRoundedRect(f.R(0.1f, 0.7f, 0.8f, 0.04f), f.S(0.01f), metal);
     canvas.FillRoundedRect(f.R(0.22f, 0.675f, 0.14f, 0.03f), f.S(0.01f), Rgb(30, 136, 229));
     canvas.FillRoundedRect(f.R(0.42f, 0.675f, 0.14f, 0.03f), f.S(0.01f), Rgb(229, 57, 53));

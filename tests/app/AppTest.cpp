@@ -47,12 +47,12 @@ fs::path WriteScript(const TempFolder& folder, const std::string& text) {
 TEST(App, TheDataDirOptionChoosesWhereTheGameKeepsItsFiles) {
     TempFolder scripts, first, second;
     const auto tapTwice = WriteScript(scripts, "tap Demo/Buttons/Banana\ntap Demo/Buttons/Banana\n");
-    ASSERT_EQ(RunZonko({"--headless", "--data-dir", (first.path() / "nested").string(), "--script", tapTwice.string()}).exitCode, 0);
+    ASSERT_EQ(RunZonko({"--headless", "--demo", "--data-dir", (first.path() / "nested").string(), "--script", tapTwice.string()}).exitCode, 0);
     EXPECT_TRUE(fs::exists(first.path() / "nested" / "demo.json"));
 
     const auto check = [&](const fs::path& dir, int count) {
         const auto script = WriteScript(scripts, "expect demo.count " + std::to_string(count) + "\n");
-        const RunResult run = RunZonko({"--headless", "--data-dir", dir.string(), "--script", script.string()});
+        const RunResult run = RunZonko({"--headless", "--demo", "--data-dir", dir.string(), "--script", script.string()});
         EXPECT_EQ(run.exitCode, 0) << run.err;
     };
     check(first.path() / "nested", 2);  // the count came back from the folder
@@ -69,7 +69,7 @@ TEST(App, ThePlayerRecordSurvivesARestart) {
                                   "tap Demo/Buttons/Monkey\n"
                                   "expect player.TotalLives 11\n"
                                   "expect player.Score 10\n");
-    const RunResult first = RunZonko({"--headless", "--data-dir", data.path().string(), "--script", play.string()});
+    const RunResult first = RunZonko({"--headless", "--demo", "--data-dir", data.path().string(), "--script", play.string()});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const auto check = WriteScript(scripts, "expect player.TotalLives 11\nexpect player.Score 10\nexpect player.firstTime true\n");
     const RunResult second = RunZonko({"--headless", "--data-dir", data.path().string(), "--script", check.string()});
@@ -104,7 +104,7 @@ TEST(App, TheScriptCanComeFromStandardInput) {
     TempFolder data;
     std::istringstream script("tap Demo/Buttons/Monkey\nexpect demo.count 1\nexpect demo.count 2\n");
     auto* saved = std::cin.rdbuf(script.rdbuf());
-    const RunResult run = RunZonko({"--headless", "--data-dir", data.path().string(), "--script", "-"});
+    const RunResult run = RunZonko({"--headless", "--demo", "--data-dir", data.path().string(), "--script", "-"});
     std::cin.rdbuf(saved);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("<stdin>:3: expect demo.count: expected 2, got 1"), std::string::npos) << run.err;
@@ -126,6 +126,20 @@ TEST(App, UsageErrorsExitWithTwoAndHelpWithZero) {
         const RunResult run = RunZonko(args);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_FALSE(run.err.empty());
+    }
+    // Numbers are whole and in range, and the message says which range in a few words.
+    struct BadNumber {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    for (const BadNumber& bad : {BadNumber{{"--seed", "-1"}, "--seed: takes a whole number from 0 to 18446744073709551615"},
+                                 BadNumber{{"--seed", "1.5"}, "not \"1.5\""},
+                                 BadNumber{{"--preview-question", "abc"}, "takes a whole number from 0 to 2147483647"}}) {
+        SCOPED_TRACE(bad.args.back());
+        const RunResult run = RunZonko(bad.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(bad.says), std::string::npos) << run.err;
+        EXPECT_LT(run.err.size(), 200u) << run.err;
     }
     const RunResult help = RunZonko({"--help"});
     EXPECT_EQ(help.exitCode, 0);
@@ -191,6 +205,31 @@ TEST(App, TheContentDirOptionChoosesTheCataloguesAndSettingsPlayed) {
     const RunResult empty = run(data.path().string());  // a folder without questions/
     EXPECT_EQ(empty.exitCode, 1);
     EXPECT_NE(empty.err.find("question catalogues have problems"), std::string::npos) << empty.err;
+    EXPECT_NE(empty.err.find("run zonko --check-catalogues " + data.path().string()), std::string::npos)
+        << "the advice checks the folder that failed: " << empty.err;
+}
+
+TEST(App, APreviewOfAQuestionPastTheListSaysHowLongTheListIs) {
+    TempFolder data;
+    for (const char* number : {"250", "1000"}) {
+        const RunResult run = RunZonko({"--headless", "--preview-question", number, "--content-dir",
+                                        ZONKO_FIXTURES_DIR "/content", "--data-dir", data.path().string(), "--script", "-"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("the single-player list has 250 questions, 0 to 249"), std::string::npos) << run.err;
+    }
+}
+
+TEST(App, HeadlessScriptsStartInTheGameUnlessTheDemoIsAskedFor) {
+    TempFolder scripts, data;
+    const auto where = WriteScript(scripts, "dump\n");
+    for (const auto& [flags, scene] : {std::pair<std::vector<std::string>, std::string>{{}, "\"scene\":\"Game\""},
+                                       {{"--demo"}, "\"scene\":\"Demo\""}}) {
+        std::vector<std::string> args{"--headless", "--data-dir", data.path().string(), "--script", where.string()};
+        args.insert(args.end(), flags.begin(), flags.end());
+        const RunResult run = RunZonko(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find(scene), std::string::npos) << run.out.substr(0, 200);
+    }
 }
 
 

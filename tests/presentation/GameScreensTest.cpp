@@ -117,7 +117,7 @@ TEST_F(GameScreens, RetryPlaysTheSameQuestionAgain) {
     // ... and answering it right now moves on and scores.
     Play("answer correct\nwait 3\n");
     EXPECT_EQ(GameManager::Me()->currentQuestionIndex, failed + 1);
-    EXPECT_EQ(TextAt("Base/Hud/ScoreBottom/Pill/Text"), "Score: " + std::to_string(GameDataManager::Me()->score()));
+    EXPECT_EQ(TextAt("Base/Hud/ScoreTop/Pill/Text"), "Score: " + std::to_string(GameDataManager::Me()->score()));
     EXPECT_GT(GameDataManager::Me()->score(), 0);
 }
 
@@ -238,12 +238,12 @@ TEST_F(GameScreens, TheLivesCounterOpensTheStoreAndItsBackButtonReturns) {
     StartTheTest();
     GameDataManager::Me()->firstTime(false);  // a first run's clock never stops
     EXPECT_TRUE(Shown("Base/Hud/LivesTop"));
-    EXPECT_TRUE(Shown("Base/Hud/ScoreBottom")) << "the question header has the top middle";
-    EXPECT_FALSE(Shown("Base/Hud/ScoreTop"));
+    EXPECT_TRUE(Shown("Base/Hud/ScoreTop")) << "the answers have the bottom edge";
+    EXPECT_FALSE(Shown("Base/Hud/ScoreBottom"));
     Play("tap Base/Hud/LivesTop/Pill\nwait 0.5\n");
     EXPECT_EQ(screen(), ScreensEnum::Store);
     EXPECT_EQ(GameManager::Me()->personalTimeScale, 0) << "the question waits";
-    EXPECT_FALSE(Shown("Base/Hud/ScoreBottom"));
+    EXPECT_FALSE(Shown("Base/Hud/ScoreTop"));
     Play("tap Base/Store/Card/Back\nwait 0.5\n");
     EXPECT_EQ(screen(), ScreensEnum::GamePlay);
     EXPECT_EQ(GameManager::Me()->personalTimeScale, 1);
@@ -266,6 +266,24 @@ TEST_F(GameScreens, TheNicknameIsSavedWithoutTheSpacesAndControlsAroundIt) {
     field->text("   ");
     Play("tap Base/Login/Card/Continue\n");
     EXPECT_EQ(GameDataManager::Me()->playerNickname(), "Zed") << "a blank name keeps the old one";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayedScene, TheMedalsTabOfTheListShownLooksSelected) {
+    const auto tabColor = [this](const char* tab) {
+        return world.Find(("Base/Achievements/Tabs/" + std::string(tab)).c_str())->GetComponent<Engine::Image>()->color;
+    };
+    Play("button RegularAchievement\nwait 0.5\n");
+    const Engine::Color single = tabColor("Singleplayer"), duel = tabColor("Multiplayer");
+    EXPECT_NE(single, duel) << "the selected tab stands out";
+    Play("button AchievementMultiplayer\nwait 0.2\n");
+    EXPECT_EQ(tabColor("Singleplayer"), duel) << "the tabs swap looks";
+    EXPECT_NE(tabColor("Multiplayer"), single);
+    Play("button AchievementSingleplayer\nwait 0.2\n");
+    EXPECT_EQ(tabColor("Singleplayer"), single);
 }
 
 }  // namespace

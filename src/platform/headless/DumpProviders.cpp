@@ -1,11 +1,13 @@
 #include "platform/headless/DumpProviders.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
@@ -42,6 +44,48 @@ json Objects(const World& world) {
     return objects;
 }
 
+// The canvas rectangle around where `object` is drawn (its corners as scaled and rotated now).
+Rect DrawnRect(const RectTransform& rt) {
+    const Rect local = rt.rect();
+    const Affine2D toCanvas = rt.LocalToCanvas();
+    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (Vector2 corner : {local.min(), local.max(), Vector2{local.x, local.y + local.height},
+                           Vector2{local.x + local.width, local.y}}) {
+        const Vector2 p = toCanvas.Apply(corner);
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The share of the object's rectangle where a tap would not reach its click handler: something drawn
+// over it takes the tap there, or that part lies off the canvas. Sampled at the centres of a 16 × 16 grid
+// laid over the rectangle as drawn, so a rotated button is sampled inside its own corners.
+double CoveredShare(const UiSystem& ui, const Tappable& tappable) {
+    constexpr int kSteps = 16;
+    GameObject* object = tappable.object.get();
+    if (!object) return 1;
+    const Component* handler = FindPointerHandler<IPointerClickHandler>(object);
+    const RectTransform& rt = object->rectTransform();
+    const Rect local = rt.rect();
+    const Affine2D toCanvas = rt.LocalToCanvas();
+    const Rect canvas{0, 0, RectTransform::kCanvasWidth, RectTransform::kCanvasHeight};
+    int elsewhere = 0;
+    for (int row = 0; row < kSteps; ++row) {
+        for (int column = 0; column < kSteps; ++column) {
+            const Vector2 p = toCanvas.Apply({local.x + local.width * (column + 0.5f) / kSteps,
+                                              local.y + local.height * (row + 0.5f) / kSteps});
+            if (!canvas.Contains(p) || FindPointerHandler<IPointerClickHandler>(ui.HitTest(p)) != handler)
+                ++elsewhere;
+        }
+    }
+    return std::round(1000.0 * elsewhere / (kSteps * kSteps)) / 1000;
+}
+
+json RectJson(const Rect& r) {
+    return {{"x", Rounded(r.x)}, {"y", Rounded(r.y)}, {"width", Rounded(r.width)}, {"height", Rounded(r.height)}};
+}
+
 json Tappables(World& world) {
     auto& ui = world.System<UiSystem>();
     ui.RunLayout();  // places what the next frame would draw, even before the first one
@@ -53,7 +97,9 @@ json Tappables(World& world) {
                         {"interactable", tappable.interactable},
                         {"reachable", tappable.reachable},
                         {"x", Rounded(tappable.center.x)},
-                        {"y", Rounded(tappable.center.y)}});
+                        {"y", Rounded(tappable.center.y)},
+                        {"rect", RectJson(tappable.object ? DrawnRect(tappable.object->rectTransform()) : Rect{})},
+                        {"covered", CoveredShare(ui, tappable)}});
     }
     return list;
 }

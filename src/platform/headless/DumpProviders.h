@@ -7,7 +7,10 @@
 //                the component "text", "sprite", "interactable", "input" (an input field's text),
 //                "playing" (the name of the clip its AudioSource plays, or null)}
 //   "tappables"  every visible object that reacts to a tap, in drawing order:
-//                {"path", "label", "kind", "interactable", "reachable", "x", "y"}
+//                {"path", "label", "kind", "interactable", "reachable", "x", "y" (its centre),
+//                 "rect" {"x", "y", "width", "height"} (lower-left corner and size, as drawn),
+//                 "covered" (0..1, the share of the rect where a tap reaches something else or
+//                 falls off the canvas)}
 //   "focus"      the path of the input field that has the keyboard, or null
 // and later subsystems add their own (e.g. "player" with the save record) with Register.
 

@@ -59,9 +59,32 @@ void BuildEntry(World& world, GameObject* list, AchievementData& achievement, in
     achievement.claimButton = &claim->gameObject();
 }
 
-GameObject* BuildList(World& world, GameObject* lists, const char* name) {
+// Sits on a list and makes its tab look selected while the list is shown: the tab's own colour with a
+// white label when selected, a pale plate with a label in that colour when not.
+class TabLook final : public Component {
+public:
+    Ref<Image> tab;
+    Ref<Text> label;
+    Color color;
+
+    void Look(bool selected) {
+        if (auto* image = tab.get()) image->color = selected ? color : kPlate;
+        if (auto* text = label.get()) text->color = selected ? Color::white() : color;
+    }
+
+protected:
+    void OnEnable() override { Look(true); }
+    void OnDisable() override { Look(false); }
+};
+
+GameObject* BuildList(World& world, GameObject* lists, const char* name, Button& tab, Color color) {
     auto* list = world.CreateGameObject(name, lists);
     list->rectTransform().Stretch();
+    auto* look = list->AddComponent<TabLook>();
+    look->tab = tab.gameObject().GetComponent<Image>();
+    if (auto* label = tab.gameObject().FindChild("Label")) look->label = label->GetComponent<Text>();
+    look->color = color;
+    look->Look(false);  // until the list is first shown
     return list;
 }
 
@@ -84,8 +107,8 @@ GameObject* BuildAchievementsScreen(World& world, GameObject* base, UIManager* u
 
     auto* lists = world.CreateGameObject("Lists", screen);
     lists->rectTransform().Stretch(0, 60, 0, 360);
-    GameObject* regular = BuildList(world, lists, "Singleplayer");
-    GameObject* multiplayer = BuildList(world, lists, "Multiplayer");
+    GameObject* regular = BuildList(world, lists, "Singleplayer", *single, kOrange);
+    GameObject* multiplayer = BuildList(world, lists, "Multiplayer", *duel, kPurple);
     multiplayer->SetActive(false);
     if (auto* manager = AchievementManager::Existing() ? AchievementManager::Existing()
                                                        : world.FindObjectOfType<AchievementManager>()) {

@@ -8,6 +8,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Sprites.h"
+#include "presentation/SoundController.h"
 #include "presentation/UIManager.h"
 #include "presentation/scene/ScreenLook.h"
 
@@ -23,10 +24,11 @@ constexpr std::string_view kHearNoEvilSprite = "fail.hear-no-evil";
 constexpr std::string_view kSpeakNoEvilSprite = "fail.speak-no-evil";
 constexpr std::string_view kMonkeyFaceSprite = "fail.monkey-face";
 constexpr std::string_view kBlankSprite = "fail.blank";
+constexpr std::string_view kWrongSprite = "fail.wrong";
 
 void RegisterFailSprites(World& world) {
     const std::pair<std::string_view, const char*> emoji[] = {
-        {kHearNoEvilSprite, "🙉"}, {kSpeakNoEvilSprite, "🙊"}, {kMonkeyFaceSprite, "🐵"}, {kBlankSprite, ""}};
+        {kHearNoEvilSprite, "🙉"}, {kSpeakNoEvilSprite, "🙊"}, {kMonkeyFaceSprite, "🐵"}, {kBlankSprite, ""}, {kWrongSprite, "❌"}};
     auto& sprites = world.System<Sprites>();
     for (const auto& [name, picture] : emoji) {
         Sprite sprite;
@@ -76,7 +78,8 @@ Card AddFailCard(World& world, GameObject* parent, const char* name, std::string
     return built;
 }
 
-// The heart beside a paid option's label: what the option costs (its tint says whether it can be paid).
+// The picture beside a paid option's label: what the option costs, a video or a life (greyed when it
+// cannot be paid); the heart until the screen decides.
 Image* AddPaidIcon(World& world, Button& button) {
     auto* icon = AddPicture(world, &button.gameObject(), "Icon", kHeartSprite, {70, 70});
     icon->rectTransform().Place({0, 0.5f}, {70, 70}, {60, 0});
@@ -217,7 +220,8 @@ void BuildQuestionFailed(World& world, GameObject* parent, FailScreensBuilt& bui
     built.skipImage = AddPaidIcon(world, *skip);
     auto* quiet = AddDispatchButton(world, card.buttons, "DontRidicule", "No Mocking", kPurple, ButtonID::DontRidiculeMe,
                                     kButtonSize, kButtonFont);
-    AddPaidIcon(world, *quiet);
+    built.failDontRidiculeButton = quiet;
+    built.failDontRidiculeImage = AddPaidIcon(world, *quiet);
     SpreadButtons(*card.buttons);
 }
 
@@ -230,8 +234,12 @@ void BuildRidiculeWarning(World& world, GameObject* parent, FailScreensBuilt& bu
                                   kButtonSize, kButtonFont);
     built.dontRidiculeButton = pay;
     built.dontRidiculeImage = AddPaidIcon(world, *pay);
-    AddDispatchButton(world, card.buttons, "Retry", "Laugh Away", kGreen, ButtonID::ResumeFromRedicule, kButtonSize,
-                      kButtonFont);
+    // Not paying means being laughed at: the free way out is the fail screen, monkey and mocking line
+    // included, from which the player tries again (or skips).
+    AddActionButton(world, card.buttons, "Retry", "Laugh Away", kGreen, kButtonSize, [] {
+        if (auto* sounds = SoundController::Existing()) sounds->PlaySound(sounds->buttonclick.get());
+        if (auto* ui = UIManager::Existing()) ui->ShowQuestionFailed();
+    }, kButtonFont);
     SpreadButtons(*card.buttons);
 }
 
@@ -304,6 +312,19 @@ FeedbackBuilt BuildAnswerFeedback(World& world, GameObject* parent) {
     built.motivationBubble = &bubble->gameObject();
     built.motivationText = text;
 
+    // The verdict's mark (placed on the tapped option when it is shown) and the time-out banner.
+    auto* mark = AddPicture(world, layer, "VerdictMark", kDoneSprite, {130, 130});
+    mark->rectTransform().Place({0, 0}, {130, 130}, {0, 0});
+    mark->raycastTarget = false;
+    mark->gameObject().SetActive(false);
+    built.verdictMark = mark;
+    auto* timesUp = AddCard(world, layer, "TimesUp", {0.5f, 1}, {1000, 220}, {0, -200}, kRed);
+    if (auto* shadow = layer->FindChild("TimesUpShadow")) world.Destroy(shadow);
+    timesUp->raycastTarget = false;
+    AddText(world, &timesUp->gameObject(), "Text", "Time's up!", 120, Color::white())->rectTransform().Stretch();
+    timesUp->gameObject().SetActive(false);
+    built.timesUp = &timesUp->gameObject();
+
     auto* burst = world.CreateGameObject("BalloonBurst", layer)->AddComponent<Image>();
     burst->preserveAspect = true;
     burst->raycastTarget = false;
@@ -326,12 +347,21 @@ void BindFailScreens(UIManager& ui, const FailScreensBuilt& fail, const Feedback
     ui._failQueScreenSkipImage = fail.skipImage;
     ui._dontRediculeBtn = fail.dontRidiculeButton;
     ui._dontRediculeBtnImage = fail.dontRidiculeImage;
+    ui._failQueScreenDontRediculeBtn = fail.failDontRidiculeButton;
+    ui._failQueScreenDontRediculeImage = fail.failDontRidiculeImage;
+    auto& sprites = ui.world().System<Sprites>();
+    ui._videoSprite = sprites.Find(kVideoSprite);
+    ui._lifeSprite = sprites.Find(kHeartSprite);
     ui._getMoreLivesButtons = fail.getMoreLivesButtons;
     ui._restartLevelButton = fail.restartLevelButton;
     ui._motivationalMessageLayer = feedback.inputBlock;
     ui._motiviaionMessgeGO = feedback.motivationBubble;
     ui._motivationalMessage = feedback.motivationText;
     ui._baloonBrustAnim = feedback.balloonBurst;
+    ui._verdictMark = feedback.verdictMark;
+    ui._verdictTimesUp = feedback.timesUp;
+    ui._rightMarkSprite = sprites.Find(kDoneSprite);
+    ui._wrongMarkSprite = sprites.Find(kWrongSprite);
 }
 
 }  // namespace Tavrix::Game::Scene

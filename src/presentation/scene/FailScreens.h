@@ -43,6 +43,8 @@ struct FailScreensBuilt {
     Engine::Ref<Engine::Animator> hangingMonkeyAnimator;
     Engine::Ref<Engine::Button> skipButton;              // the fail screen's paid skip
     Engine::Ref<Engine::Image> skipImage;
+    Engine::Ref<Engine::Button> failDontRidiculeButton;  // the fail screen's don't-ridicule, paid as the skip
+    Engine::Ref<Engine::Image> failDontRidiculeImage;
     Engine::Ref<Engine::Button> dontRidiculeButton;      // the ridicule warning's paid way out
     Engine::Ref<Engine::Image> dontRidiculeImage;
     Engine::Ref<Engine::GameObject> getMoreLivesButtons;
@@ -55,6 +57,8 @@ struct FeedbackBuilt {
     Engine::Ref<Engine::GameObject> motivationBubble;
     Engine::Ref<Engine::Text> motivationText;
     Engine::Ref<Engine::Image> balloonBurst;
+    Engine::Ref<Engine::Image> verdictMark;   // a right or wrong mark for the tapped option
+    Engine::Ref<Engine::GameObject> timesUp;  // "Time's up!"
 };
 
 // Builds the four screens, hidden, under `parent`.

@@ -54,25 +54,33 @@ GameObject* BuildSplash(World& world) {
 }
 
 // The header over the question: its number on the left, the text anchored where the layout for the
-// game mode puts it, the countdown on the right; the pause button sits in the corner beside it.
+// game mode puts it (three lines of it fit), the countdown on the right. The score takes the corner
+// beside it, with the pause button beneath, so nothing of the HUD lies over the answers below.
 void BuildQuestionHeader(World& world, GameObject* gameplay, Bindings& bound) {
-    auto* header = &AddCard(world, gameplay, "Header", {0.5f, 1}, {1700, 250}, {0, -170})->gameObject();
+    auto* header = &AddCard(world, gameplay, "Header", {0.5f, 1}, {1560, 300}, {0, -190})->gameObject();
     auto* pill = AddSolid(world, header, "NumberPill", kOrange, 70);
-    pill->rectTransform().Place({0, 0.5f}, {220, 140}, {150, 0});
+    pill->rectTransform().Place({0, 0.5f}, {220, 140}, {130, 0});
     auto* number = AddText(world, &pill->gameObject(), "Number", "Q-1", 72, Color::white());
     number->rectTransform().Stretch();
     bound.questionNo = number;
     auto* question = AddText(world, header, "Question", "", 62);
-    question->rectTransform().Place({0.5f, 1}, {1000, 150}, {-73, -35}, {0.5f, 1});
+    question->rectTransform().Place({0.5f, 1}, {920, 230}, {-73, -35}, {0.5f, 1});
     bound.question = question;
     // A slot of no height: the countdown is anchored to its top centre, which is the slot's centre.
     auto* slot = world.CreateGameObject("TimerSlot", header);
     slot->rectTransform().Place({1, 0.5f}, {230, 0}, {-160, 0});
     bound.timer = BuildQuestionTimer(world, slot, {0, 0}, 210);
+    bound.singlePlayerElements = {&pill->gameObject()};
+}
 
-    auto* pause = AddIconButton(world, gameplay, "Pause", kPauseSprite, "Pause", kBlue, ButtonID::Pause, {190, 190});
-    pause->rectTransform().Place({1, 1}, {190, 190}, {-140, -170});
-    bound.singlePlayerElements = {&pill->gameObject(), &pause->gameObject()};
+// The pause button under the score, built after the question panels so that it lies above them: a
+// panel whose whole scene takes taps must not take the pause button's.
+void BuildPauseButton(World& world, GameObject* gameplay, Bindings& bound) {
+    // Between the score above and the header's line below, so it lies over no panel and under no pill.
+    constexpr float kSide = 170;
+    auto* pause = AddIconButton(world, gameplay, "Pause", kPauseSprite, "Pause", kBlue, ButtonID::Pause, {kSide, kSide});
+    pause->rectTransform().Place({1, 1}, {kSide, kSide}, {-140, -kQuestionHeaderHeight + kSide / 2});
+    bound.singlePlayerElements.push_back(&pause->gameObject());
 }
 
 GameObject* BuildGamePlay(World& world, GameObject* base, const Utility::GetCorrectSpriteByID& pictures,
@@ -82,6 +90,7 @@ GameObject* BuildGamePlay(World& world, GameObject* base, const Utility::GetCorr
     auto* play = world.CreateGameObject("Play", gameplay);
     play->rectTransform().Stretch();
     bound.panels = BuildQuestionPanels(world, play, pictures);
+    BuildPauseButton(world, gameplay, bound);
     return gameplay;
 }
 
@@ -98,8 +107,8 @@ using Lives = Tavrix::Game::Screens::StoreVisibility;
 using Score = Tavrix::Game::Screens::ScoreVisibility;
 // The menus, under the trees with both counters at the top.
 constexpr Surroundings kMenu{false, BG::TreeBG, Lives::StroeOtT, Score::ScoreOtT};
-// A question: the header takes the top middle, so the score goes to the bottom.
-constexpr Surroundings kPlay{false, BG::LinearBG, Lives::StroeOtT, Score::ScoreBoT};
+// A question: the answers fill the canvas down to its bottom edge, so the counters stay at the top.
+constexpr Surroundings kPlay{false, BG::LinearBG, Lives::StroeOtT, Score::ScoreOtT};
 // A card between questions: the lives matter, the score does not.
 constexpr Surroundings kCard{false, BG::LinearBG, Lives::StroeOtT, Score::Off};
 // A detour the player comes back from (the back stack remembers where from).

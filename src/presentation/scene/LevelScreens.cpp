@@ -152,17 +152,18 @@ GameObject* BuildLevelCleared(World& world, GameObject* base, UIManager* ui) {
     circle->rectTransform().Place({0.5f, 0.5f}, {420, 420}, {0, 160});
     auto* heart = AddPicture(world, screen, "Heart", kHeartSprite, {300, 300});
     heart->rectTransform().Place({0.5f, 0.5f}, {300, 300}, {0, 180});
-    auto* reward = AddText(world, screen, "Reward", "Extra lives for you!", 80, Color::white());
+    auto* reward = AddText(world, screen, "Reward", "", 90, Color::white());
     reward->rectTransform().Place({0.5f, 0.5f}, {1400, 110}, {0, -20});
 
+    // One row of buttons: the claims, then in their place the way on.
     GameObject* card = nullptr;
-    AddDroppingCard(world, screen, {1500, 420}, {0, -440}, card);
-    auto* claim = AddRow(world, card, "Claim", 95);
+    AddDroppingCard(world, screen, {1500, 260}, {0, -480}, card);
+    auto* claim = AddRow(world, card, "Claim", 0);
     auto* once = AddDispatchButton(world, claim, "Claim", "Claim", kGreen, ButtonID::LevelClearClaim, kButtonSize, 70);
-    auto* twice = AddDispatchButton(world, claim, "Claim2x", "Claim 2x", kPurple, ButtonID::LevelClearClaim2x,
+    auto* twice = AddDispatchButton(world, claim, "Claim2x", "Claim x2", kPurple, ButtonID::LevelClearClaim2x,
                                     kButtonSize, 70);
     SpreadRow(*claim, 600);
-    auto* main = AddRow(world, card, "Main", -95);
+    auto* main = AddRow(world, card, "Main", 0);
     AddDispatchButton(world, main, "Continue", "Next Level", kOrange, ButtonID::ResumeFromLevelClear, kButtonSize, 70);
     AddDispatchButton(world, main, "Home", "Home", kBrown, ButtonID::Home, kButtonSize, 70);
     SpreadRow(*main, 600);
@@ -172,6 +173,7 @@ GameObject* BuildLevelCleared(World& world, GameObject* base, UIManager* ui) {
     if (ui) {
         ui->_grpLevelClaim = claim;
         ui->_grpLevelClearMainButtons = main;
+        ui->_levelClearRewardText = reward;
         ui->_levelClearClaimReward = once;
         ui->_levelClearEarn2xReward = twice;
         ui->_levelClearRays = &rays->gameObject();
@@ -213,8 +215,14 @@ GameObject* BuildFireworks(World& world, GameObject* parent) {
     return fireworks;
 }
 
+// The fireworks' tint darkens and blocks what lies beneath the certificate, not the certificate itself:
+// its Home button takes a tap while the sparks still fly over it.
 GameObject* BuildPassedCertificate(World& world, GameObject* base, UIManager* ui) {
     auto* screen = AddScreen(world, base, "PassedCertificate", kShade);
+    auto* tint = world.CreateGameObject("FireworkTint", screen)->AddComponent<Image>();
+    tint->rectTransform().Stretch();
+    tint->color = Color::clear();
+    tint->raycastTarget = false;
     GameObject* card = nullptr;
     AddDroppingCard(world, screen, {1560, 900}, {0, -60}, card);
     auto* trophy = AddPicture(world, card, "Trophy", kTrophySprite, {340, 340});
@@ -226,10 +234,6 @@ GameObject* BuildPassedCertificate(World& world, GameObject* base, UIManager* ui
     auto* buttons = AddRow(world, card, "Buttons", -320);
     AddDispatchButton(world, buttons, "Home", "Home", kBrown, ButtonID::Home, kButtonSize, 70);
 
-    auto* tint = world.CreateGameObject("FireworkTint", screen)->AddComponent<Image>();
-    tint->rectTransform().Stretch();
-    tint->color = Color::clear();
-    tint->raycastTarget = false;
     auto* launcher = world.CreateGameObject("Launcher", screen);
     launcher->rectTransform().Place({0.5f, 0.5f}, {10, 10}, {0, -100});
     world.RegisterTemplate(kFireworksTemplate, BuildFireworks);

@@ -40,7 +40,7 @@ GameObject* AddRow(World& world, GameObject* parent, std::string name, std::stri
     auto* row = world.CreateGameObject(std::move(name), parent);
     row->rectTransform().Place({0.5f, 0.5f}, kRowSize, position);
     AddPicture(world, row, "Icon", sprite, {96, 96})->rectTransform().Place({0, 0.5f}, {96, 96}, {58, 0});
-    auto* label = AddCaption(world, row, "Caption", std::move(caption), 60, {0, 0.5f}, {400, 100}, {330, 0});
+    auto* label = AddCaption(world, row, "Caption", std::move(caption), 60, {0, 0.5f}, {400, 150}, {330, 0});
     label->alignment = TextAnchor::MiddleLeft;
     return row;
 }
@@ -389,6 +389,9 @@ void BuildHud(World& world, GameObject* base, UIManager& ui) {
 
     auto* fly = world.CreateGameObject("LifeFly", hud);
     fly->rectTransform().Place({0, 1}, {300, 120}, {205, -230});
+    // The label's dark red reads on any screen behind it from a light plate.
+    auto* plate = AddSolid(world, fly, "Plate", kPlate, 60);
+    plate->rectTransform().Stretch();
     ui._lifeAddRemoveCount = AddText(world, fly, "Text", "", 96, ui._levelClearFontColor);
     ui._lifeAddRemoveCount->rectTransform().Stretch();
     fly->SetActive(false);

@@ -41,8 +41,9 @@ UI_Popup_Updated* BuildPopUp(World& world) {
     auto* row = world.CreateGameObject("Buttons", card);
     row->rectTransform().Place({0.5f, 0}, {1300, 160}, {0, 140});
     popup->Buttons = {
-        AddPopUpButton(world, row, PopUpButtons::Yes, kGreen, -kButtonOffset),
-        AddPopUpButton(world, row, PopUpButtons::No, kRed, kButtonOffset),
+        // Every question the game asks (quit, reset) has its risky answer on Yes: No is the safe green.
+        AddPopUpButton(world, row, PopUpButtons::Yes, kRed, -kButtonOffset),
+        AddPopUpButton(world, row, PopUpButtons::No, kGreen, kButtonOffset),
         AddPopUpButton(world, row, PopUpButtons::Ok, kGreen, 0),
     };
     shade->SetActive(false);

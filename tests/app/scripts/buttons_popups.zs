@@ -1,8 +1,8 @@
 # Buttons that ask first or cannot pay show the popup, which the dump reports.
-# stdout: "heading":"Reset Attempts"
+# stdout: "heading":"Reset Progress"
 button ResetAttempts
 expect popup.shown true
-expect popup.text "This will also reset your progress?"
+expect popup.text "Your progress goes back to the first question. Reset it?"
 expect popup.buttons[0] OK
 expect popup.buttons[1] Cancel
 dump

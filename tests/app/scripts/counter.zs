@@ -1,4 +1,5 @@
 # Tapping buttons by their hierarchy path counts; Reset starts again.
+# args: --demo
 expect objects.Demo/Counter.text 0
 tap Demo/Buttons/Banana
 tap Demo/Buttons/Monkey

@@ -2,6 +2,7 @@
 # stdout: "label":"Banana"
 # stdout: "path":"Demo/Buttons/Reset"
 # stdout: "scene":"Demo"
+# args: --demo
 dump
 expect tappables[0].label Banana
 expect tappables[1].label "Monkey"

@@ -1,4 +1,5 @@
 # The app can go to the background and come back; quit ends the script (the rest is never read).
+# args: --demo
 tapat 560 200
 pause
 wait 1

@@ -1,4 +1,5 @@
 # A tap plays the button's synthesised sound, silently and for the clip's length; time is whole steps.
+# args: --demo
 tap Demo/Buttons/Banana
 expect objects.Demo/Buttons/Banana.playing coin
 expect frame 1

@@ -381,8 +381,8 @@ TEST_F(Buttons, TheResetConfirmationResetsProgressOnOkOnly) {
     record->isUserIntracted(true);
     record->currentQuestion(37);
     Press(ButtonID::ResetAttempts);
-    EXPECT_EQ(ui->popUp().heading, "Reset Attempts");
-    EXPECT_EQ(ui->popUp().text, "This will also reset your progress?");
+    EXPECT_EQ(ui->popUp().heading, "Reset Progress");
+    EXPECT_EQ(ui->popUp().text, "Your progress goes back to the first question. Reset it?");
     EXPECT_EQ(ui->popUp().buttonTexts, (Calls{"OK", "Cancel"}));
     ui->NoPressed();
     EXPECT_FALSE(ui->popUp().shown);

@@ -40,6 +40,8 @@ TEST_F(AnswerFeedback, TheMessagePopsUpAfterARightAnswerAndTheNextQuestionFollow
     for (int i = 0; i < 300 && !Shown("Base/Feedback/Motivation"); ++i) backend->RunFrames(1);
     ASSERT_TRUE(Shown("Base/Feedback/Motivation"));
     EXPECT_EQ(TextAt("Base/Feedback/Motivation/Text"), "Good going!!");
+    EXPECT_FALSE(Shown("Base/GamePlay/Header")) << "not the header of the question just answered";
+    EXPECT_FALSE(Shown("Base/GamePlay/HeaderShadow"));
     backend->Wait(0.25);
     const float midway = world.Find("Base/Feedback/Motivation")->rectTransform().localScale.x;
     EXPECT_GT(midway, 0.2f);
@@ -49,6 +51,7 @@ TEST_F(AnswerFeedback, TheMessagePopsUpAfterARightAnswerAndTheNextQuestionFollow
     EXPECT_EQ(ui()._motivationalMessage->text, "");
     EXPECT_EQ(GameManager::Me()->currentQuestionIndex, 3);
     EXPECT_TRUE(Shown("Base/GamePlay/Header"));
+    EXPECT_TRUE(Shown("Base/GamePlay/HeaderShadow"));
 }
 
 TEST_F(AnswerFeedback, TapsAreBlockedForTheGivenRealSecondsAlsoWhileTheGameStands) {

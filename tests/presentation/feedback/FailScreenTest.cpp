@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "gameflow/GameManager.h"
@@ -100,14 +101,20 @@ TEST_F(FailScreen, ASceneWithoutStepsGoesStraightToTheCardWithItsLine) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), TextAt("Base/QuestionFailed/Card/FunnyLine")), lines.end());
 }
 
-TEST_F(FailScreen, TheMockingLinesAreThe35OfTheGameWithTheirTypography) {
+TEST_F(FailScreen, TheMockingLinesAreThe35OfTheGameWrittenOutWithTheirTypography) {
     const auto lines = UIManager::DefaultFunnyLines();
     ASSERT_EQ(lines.size(), 35u);
     EXPECT_EQ(lines.front(), "I know morons exist everywhere!");
     EXPECT_EQ(lines[3], "Happens \u2013 don\u2019t worry!");
     EXPECT_EQ(lines[12], "I can\u2019t stop laughing at you");
-    EXPECT_EQ(lines[13], "'Hint: Don't guess!'");
-    EXPECT_EQ(lines.back(), "U r getting better at failing");
+    EXPECT_EQ(lines[13], "Hint: Don't guess!");
+    EXPECT_EQ(lines.back(), "You are getting better at failing");
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(line.front()))) << "a line starts as a sentence";
+        EXPECT_NE(line.front(), '\'') << "no stray quotes";
+        EXPECT_EQ((" " + line + " ").find(" u "), std::string::npos) << "no text-speak";
+    }
     EXPECT_EQ(std::count(lines.begin(), lines.end(), lines[20]), 1) << "no line twice";
 }
 

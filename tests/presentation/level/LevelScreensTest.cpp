@@ -81,8 +81,11 @@ TEST_F(LevelScreens, AClaimPaysOnceSingleOrDoubledAndThenTheWayOnAppears) {
         const int before = lives();
         const int earnedBefore = GameDataManager::Me()->livesEarned();
         const int reward = c.factor * GameManager::Me()->livesEarnedPerLevel;
+        const std::string offered = std::to_string(GameManager::Me()->livesEarnedPerLevel) + " extra lives for you!";
+        EXPECT_EQ(TextAt("Base/LevelCleared/Reward"), offered) << "the screen says what the level pays";
 
         (ui().*c.claim)();
+        EXPECT_EQ(TextAt("Base/LevelCleared/Reward"), std::to_string(reward) + " extra lives won!");
         EXPECT_FALSE(Interactable(ui()._levelClearClaimReward));
         EXPECT_FALSE(Interactable(ui()._levelClearEarn2xReward));
         // A video outcome arriving late pays nothing more.
@@ -93,7 +96,7 @@ TEST_F(LevelScreens, AClaimPaysOnceSingleOrDoubledAndThenTheWayOnAppears) {
         EXPECT_FALSE(Shown("Base/LevelCleared/Panel/Card/Main")) << "the way on waits 1.5 s after the counter";
         backend->Wait(1.5);
         EXPECT_TRUE(Shown("Base/LevelCleared/Panel/Card/Main/Continue"));
-        EXPECT_FALSE(Interactable(ui()._levelClearClaimReward));
+        EXPECT_FALSE(Shown("Base/LevelCleared/Panel/Card/Claim")) << "the spent claims make way";
     }
 }
 
@@ -139,10 +142,13 @@ TEST_F(LevelScreens, TheFireworksDarkenTheCertificateThenFadeAway) {
     backend->RunFrames(1);
     auto& tint = *ui()._levelClearFireworkTint;
     EXPECT_FLOAT_EQ(tint.color.a, 128.0f / 255.0f);
-    EXPECT_TRUE(tint.raycastTarget) << "the certificate beneath waits";
-    EXPECT_TRUE(Shown("Base/PassedCertificate/FireworkTint/GameEnd Fireworks"));
+    EXPECT_TRUE(tint.raycastTarget) << "the screens beneath the certificate wait";
+    EXPECT_TRUE(Shown("Base/PassedCertificate/GameEnd Fireworks"));
+    Engine::HeadlessBackend::Aim home = backend->AimAt(*world.Find("Base/PassedCertificate/Panel/Card/Buttons/Home"));
+    EXPECT_EQ(home.hit, world.Find("Base/PassedCertificate/Panel/Card/Buttons/Home"))
+        << "the certificate's own button takes its tap through the fireworks";
     backend->Wait(12);
-    EXPECT_FALSE(world.Find("Base/PassedCertificate/FireworkTint/GameEnd Fireworks"));
+    EXPECT_FALSE(world.Find("Base/PassedCertificate/GameEnd Fireworks"));
     EXPECT_FLOAT_EQ(tint.color.a, 0);
     EXPECT_FALSE(tint.raycastTarget);
     EXPECT_TRUE(Shown("Base/PassedCertificate/Panel/Card/Buttons/Home"));

@@ -27,8 +27,8 @@ TEST_F(BackKey, PressesTheScreensOwnBackButton) {
         {ScreensEnum::MultiplayerMode, "press BackFromMultiplayer"},
         {ScreensEnum::MultiplayerGamePanel, "press BackWithinMultiplayer"},
         {ScreensEnum::Achievements, "press AchevementBack"},
-        {ScreensEnum::GamePlay, nullptr},
-        {ScreensEnum::Pause, nullptr},
+        {ScreensEnum::GamePlay, "press Pause"},
+        {ScreensEnum::Pause, "press ResumeFromPause"},
         {ScreensEnum::QuestionFailed, nullptr},
     };
     for (const Case& c : cases) {

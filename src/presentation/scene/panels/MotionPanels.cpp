@@ -109,7 +109,8 @@ UI_SlowFast* BuildSlowFast(const PanelShelf& shelf) {
         const float y = 330 - 250.0f * static_cast<float>(i);
         auto* lane = Child(world, &panel->gameObject(), "Lane" + std::to_string(i), {2560, 14}, {0, y - 110});
         AddSolid(*lane, kInk.WithAlpha(0.15f), 7);
-        auto* runner = AddFigureAnswer(world, &panel->gameObject(), "Runner" + std::to_string(i), {220, 220},
+        // A size that leaves the run's bob room in its lane, so no runner is drawn over the next.
+        auto* runner = AddFigureAnswer(world, &panel->gameObject(), "Runner" + std::to_string(i), {190, 190},
                                        {UI_SlowFast::kParkedX, y}, Art::AddRunningStates);
         // The luggage monkey looks left; the race runs right.
         runner->gameObject().GetChild(0)->rectTransform().localScale = {-1, 1, 1};

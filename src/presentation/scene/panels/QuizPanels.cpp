@@ -31,10 +31,11 @@ UI_HomoPhone* BuildHomoPhone(World& world, GameObject* container) {
 
 UI_TextAndFourAnswers* BuildTextAndFourAnswers(World& world, GameObject* container) {
     auto* panel = AddPanel<UI_TextAndFourAnswers>(world, container, "UI_TextAndFourAnswers");
-    auto* frame = AddPlate(world, &panel->gameObject(), "Picture", {840, 960}, {-790, -10}, 70);
-    panel->QImage = AddPicture(world, frame, "QImage", {600, 600}, {0, 120});
+    auto* frame = AddPlate(world, &panel->gameObject(), "Picture", {840, 860}, {-790, -10}, 70);
+    panel->QImage = AddPicture(world, frame, "QImage", {760, 760}, {0, 0});
+    // The question's text is written on the board's light writing surface, not under the picture.
     auto* caption = AddLabel(world, frame, "Caption", 72);
-    caption->rectTransform().Place({0.5f, 0.5f}, {740, 240}, {0, -320});
+    caption->rectTransform().Place({0.5f, 0.5f}, {580, 340}, {0, 50});
     panel->textDisplay = caption;
     panel->mButtonHolder = AddFourAnswers(world, &panel->gameObject(), {720, 270},
                                           {Vector2{70, 170}, {840, 170}, {70, -190}, {840, -190}}, 60);

@@ -8,7 +8,7 @@ button Regular
 wait 0.6
 answer wrong
 wait 4
-expect objects.Base/QuestionFailed/Card/FunnyLine.text "tricked... eh?"
+expect objects.Base/QuestionFailed/Card/FunnyLine.text "Tricked... eh?"
 expect objects.Base/QuestionFailed/Card/Monkey.sprite "fail.speak-no-evil"
 tap Base/QuestionFailed/Card/Buttons/Skip
 expect ad.showing true
@@ -25,7 +25,7 @@ expect objects.Base/QuestionFailed/Card/Monkey.sprite "fail.speak-no-evil"
 expect screen QuestionFailed
 expect objects.Base/QuestionFailed.active true
 expect objects.Base/QuestionFailed/Animations.active false
-expect objects.Base/QuestionFailed/Card/FunnyLine.text "tricked... eh?"
+expect objects.Base/QuestionFailed/Card/FunnyLine.text "Tricked... eh?"
 expect objects.Base/QuestionFailed/Card/Buttons/Retry.interactable true
 expect objects.Base/QuestionFailed/Card/Buttons/Skip.interactable true
 expect player.currentQuestion 44
