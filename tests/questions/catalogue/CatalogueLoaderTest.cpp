@@ -165,8 +165,8 @@ TEST(CatalogueLoader, ProblemsOfTheFileItselfHaveNoPosition) {
         {R"({"Questions": {}})", "must be a list [ … ], found an object"},
         {WithQuestions(Quiz()).replace(0, 1, R"({"UniqueQuestion": [], )"),
          "unknown field (did you mean UniqueQuestions?)"},
-        {"{\n  \"Questions\": [\n    {\"Question\": \"x\",}\n  ]\n}", "parse error at line 3"},
-        {"", "parse error"},
+        {"{\n  \"Questions\": [\n    {\"Question\": \"x\",}\n  ]\n}", "line 3, column 22: syntax error"},
+        {"", "line 1, column 1: syntax error"},
     };
     for (const auto& [text, message] : cases) {
         const auto result = ParseCatalogue("file.json", text);
