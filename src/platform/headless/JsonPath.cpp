@@ -110,7 +110,7 @@ JsonPathResult ResolveJsonPath(const json& document, std::string_view path) {
 
 ScriptValueResult ParseScriptValue(std::string_view text) {
     if (!IsUtf8(text)) return {json(json::value_t::discarded), "the value is not UTF-8 text"};
-    if (const auto problem = CheckJsonText(text)) return {json(json::value_t::discarded), "the value: " + problem->message};
+    if (const auto problem = CheckJsonText(text)) return {json(json::value_t::discarded), "the value: " + problem->Text()};
     json value = json::parse(text, nullptr, false);
     if (value.is_discarded()) value = std::string(text);
     return {std::move(value), {}};
