@@ -82,7 +82,9 @@ void FuzzSaveFile(std::string_view bytes) {
     const auto reading = ParseGameData(bytes, record);
     if (reading.outcome == SaveFileReading::Outcome::Unreadable) {
         Require(!reading.error.empty(), "an unreadable save says why");
-        Require(record == GameData(), "an unreadable save leaves the record new");
+        GameData fresh;
+        fresh.lastGoBackTime = record.lastGoBackTime;  // both stamped now, perhaps a second apart
+        Require(record == fresh, "an unreadable save leaves the record new");
         return;
     }
     KeepPositionsInLists(record, 250, 40);
