@@ -265,14 +265,14 @@ void GameDataManager::overallAttemptsTaken(int value) {
 
 void GameDataManager::totalLives(int value) {
     if (data->TotalLives == value) return;
-    data->TotalLives = std::max(value, 0);
+    data->TotalLives = std::clamp(value, 0, SaveFileLimits::kMostCount);
     StateChanged();
     if (auto* ui = UIManager::Me()) ui->LivesChanged();
 }
 
 void GameDataManager::score(int value) {
     if (data->Score == value) return;
-    data->Score = std::max(value, 0);
+    data->Score = std::clamp(value, 0, SaveFileLimits::kMostCount);
     StateChanged();
     ApplyHighScoreRule();
     if (auto* ui = UIManager::Me()) ui->ScoreChanged();

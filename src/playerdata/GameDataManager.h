@@ -109,6 +109,7 @@ public:
     void numberOfAttemptsInThisLevel(int value) { StoreAndSave(data->NumberOfAttemptsInThisLevel, value); }
     int overallAttemptsTaken() const { return data->OverallAttemptsTaken; }
     void overallAttemptsTaken(int value);
+    // Lives and score stay from 0 to SaveFileLimits::kMostCount, where the game's sums cannot overflow.
     int totalLives() const { return data->TotalLives; }
     void totalLives(int value);
     int score() const { return data->Score; }

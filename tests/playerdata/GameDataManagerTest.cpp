@@ -201,7 +201,7 @@ TEST_F(PlayerData, EachSetterSavesAndTellsItsListeners) {
     EXPECT_EQ(m.playerNickname(), "Zed");
 }
 
-TEST_F(PlayerData, LivesAndScoreStopAtZero) {
+TEST_F(PlayerData, LivesAndScoreStopAtZeroAndAtTheirBound) {
     auto& m = Start();
     m.totalLives(-3);
     EndFrame();
@@ -212,6 +212,10 @@ TEST_F(PlayerData, LivesAndScoreStopAtZero) {
     EXPECT_EQ(m.score(), 0);
     m.highScore(-5);
     EXPECT_EQ(m.highScore(), 0);
+    m.totalLives(SaveFileLimits::kMostCount + 5);
+    m.score(SaveFileLimits::kMostCount + 10);
+    EXPECT_EQ(m.totalLives(), SaveFileLimits::kMostCount);
+    EXPECT_EQ(m.score(), SaveFileLimits::kMostCount);
 }
 
 struct HighScoreCase {
