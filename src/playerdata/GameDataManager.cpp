@@ -4,6 +4,8 @@
 
 #include "foundation/Log.h"
 #include "gameflow/GameManager.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/World.h"
 #include "playerdata/SaveFile.h"
 #include "presentation/ScreenManager.h"
 #include "presentation/SoundController.h"
@@ -162,9 +164,9 @@ void GameDataManager::RefreshUI() {
 void GameDataManager::StateChanged() {
     if (auto* ui = UIManager::Me())
         if (auto* label = ui->_resumeTextMainMenu.get()) label->SetActive(data->currentQuestion > 0);
-    if (_savePending) return;
     _savePending = true;
-    StartCoroutine(SaveWhenTheFrameEnds());
+    // One routine saves whatever the frame changed (started again should the object have stopped it).
+    if (!world().routines().IsRunning(_saveRoutine)) _saveRoutine = StartCoroutine(SaveWhenTheFrameEnds());
 }
 
 Engine::Routine GameDataManager::SaveWhenTheFrameEnds() {

@@ -176,6 +176,7 @@ private:
     Engine::Routine TellThePlayerOnTheMainMenu();
 
     bool _savePending = false;
+    Engine::RoutineId _saveRoutine = 0;
     bool _saveFileLeftAlone = false;
     std::string _loadProblemForPlayer;  // shown once in a popup when the main menu is up
 };
