@@ -66,7 +66,7 @@ constexpr std::string_view kUnreadableForPlayer =
     "Your saved progress could not be read, so this game starts afresh and will not be saved. "
     "Your save file is left as it was.";
 constexpr std::string_view kDamagedForPlayer =
-    "Part of your saved progress was damaged and could not be kept aside, so this game will not be saved. "
+    "Your saved progress is damaged and could not be kept aside, so this game will not be saved. "
     "Your save file is left as it was.";
 
 }  // namespace

@@ -438,6 +438,7 @@ TEST_F(UnreadableSave, IsLeftUntouchedWhileTheGamePlaysOnAFreshRecordAndSaysSoOn
     const Case cases[] = {
         {"no read permission", R"({"TotalLives": 3, "currentQuestion": 120})", false, true},
         {"damaged, and no copy can be written", R"({"TotalLives": 3, "currentQ)", true, false},
+        {"partly damaged, and no copy can be written", R"({"TotalLives": "three", "Score": 40})", true, false},
     };
     for (const auto& c : cases) {
         folder->Write("gameData.oll", c.onDisk);
@@ -462,7 +463,7 @@ TEST_F(UnreadableSave, IsLeftUntouchedWhileTheGamePlaysOnAFreshRecordAndSaysSoOn
         ShowMainMenu();
         ShowMainMenu();
         ASSERT_EQ(Popups().size(), 1u) << c.what;
-        EXPECT_TRUE(Popups()[0].starts_with("popup Progress Not Loaded: Your saved progress")) << Popups()[0];
+        EXPECT_TRUE(Popups()[0].starts_with("popup Progress Not Loaded: Your saved progress ")) << Popups()[0];
         world.Destroy(&m.gameObject());
         EndFrame();
         log.calls.clear();
