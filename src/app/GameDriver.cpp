@@ -14,6 +14,7 @@
 #include "gameflow/ButtonScript.h"
 #include "gameflow/GameManager.h"
 #include "platform/headless/DumpProviders.h"
+#include "platform/headless/JsonPath.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Text.h"
@@ -80,12 +81,6 @@ std::string Answer(std::string_view which, Engine::HeadlessBackend& backend) {
     return fmt::format("answer {}: the question on screen has no {} option", which, wantCorrect ? "correct" : "incorrect");
 }
 
-// VALUE as a script writes it: JSON, else the bare text as a string.
-json ScriptValue(std::string_view text) {
-    json value = json::parse(text, nullptr, false);
-    return value.is_discarded() ? json(std::string(text)) : value;
-}
-
 // "player.KEY VALUE": one key of the save record, read as loading would read it, and shown. It is not
 // saved here: saving stamps lastGoBackTime, which would undo setting an old departure time.
 std::string SetPlayerField(std::string_view argument) {
@@ -98,7 +93,9 @@ std::string SetPlayerField(std::string_view argument) {
     if (!manager || !manager->data) return "set: this scene has no player record";
     json record = json::parse(SerializeGameData(*manager->data));
     if (!record.contains(key)) return fmt::format("set: the player record has no key \"{}\"", key);
-    record[key] = ScriptValue(argument.substr(space + 1));
+    auto value = Engine::ParseScriptValue(argument.substr(space + 1));
+    if (!value.error.empty()) return fmt::format("set: {}", value.error);
+    record[key] = std::move(value.value);
     GameData changed = *manager->data;
     if (!ParseGameData(record.dump(), changed).badFields.empty())
         return fmt::format("set: {} cannot hold {}", key, argument.substr(space + 1));

@@ -60,13 +60,14 @@ public:
     explicit SettingsReader(std::string_view file) : _file(file) {}
 
     GameSettingsResult Read(std::string_view text) {
-        const json root = json::parse(text, nullptr, false);
-        if (root.is_discarded() || !root.is_object()) return Fail({}, {}, "is not a JSON object");
+        const auto parsed = Authored::Parse(_file, text);
+        if (!parsed.problem.empty()) return {std::nullopt, parsed.problem};
+        const json& root = parsed.root;
         if (auto problem = CheckNames(root); !problem.empty()) return {std::nullopt, problem};
         GameSettings settings;
         for (const auto& field : kIntFields) {
             const json& value = root[std::string(field.entry)][std::string(field.name)];
-            if (!value.is_number_integer() || value.get<int64_t>() < field.min || value.get<int64_t>() > field.max)
+            if (!Authored::IsWholeIn(value, field.min, field.max))
                 return Fail(field.entry, field.name, fmt::format("must be a whole number from {} to {}", field.min, field.max));
             settings.*field.member = value.get<int32_t>();
         }
@@ -123,9 +124,9 @@ private:
         if (!value.is_array()) return rule;
         std::vector<int32_t> positions;
         for (const json& item : value) {
-            if (!item.is_number_integer()) return rule;
+            if (!Authored::IsWholeIn(item, 1, last)) return rule;
             const int64_t position = item.get<int64_t>();
-            if (position < 1 || position > last || (!positions.empty() && position <= positions.back())) return rule;
+            if (!positions.empty() && position <= positions.back()) return rule;
             positions.push_back(static_cast<int32_t>(position));
         }
         settings._motivitionlMesssageAfterQuestionNo = std::move(positions);

@@ -4,7 +4,10 @@
 
 #include "foundation/Log.h"
 #include "gameflow/GameManager.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/World.h"
 #include "playerdata/SaveFile.h"
+#include "presentation/ScreenManager.h"
 #include "presentation/SoundController.h"
 #include "presentation/UIManager.h"
 #include "progression/AchievementManager.h"
@@ -25,38 +28,101 @@ void GameDataManager::OnSingletonAwake() {
     ApplySoundSwitches();
 }
 
-void GameDataManager::Start() { RefreshUI(); }
+void GameDataManager::Start() {
+    RefreshUI();
+    if (!_loadProblemForPlayer.empty()) StartCoroutine(TellThePlayerOnTheMainMenu());
+}
 
 void GameDataManager::OnSingletonApplicationQuit() { SaveData(); }
 
+void GameDataManager::OnApplicationPause(bool paused) {
+    if (paused && _savePending) SaveData();
+}
+
+void GameDataManager::OnDestroy() {
+    if (_savePending) SaveData();
+}
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& keys) {
+    std::string joined;
+    for (const auto& key : keys) joined += (joined.empty() ? "" : ", ") + key;
+    return joined;
+}
+
+// What was wrong with the file, for the log.
+std::string Damage(const SaveFileReading& reading) {
+    if (reading.outcome == SaveFileReading::Outcome::Unreadable) return reading.error;
+    std::string damage;
+    if (!reading.badFields.empty()) damage = "unreadable fields " + Joined(reading.badFields) + " kept their new-record values";
+    if (!reading.boundedFields.empty())
+        damage += (damage.empty() ? "" : "; ") + ("fields " + Joined(reading.boundedFields) + " were brought into range");
+    return damage;
+}
+
+constexpr std::string_view kNotLoadedHeading = "Progress Not Loaded";
+constexpr std::string_view kUnreadableForPlayer =
+    "Your saved progress could not be read, so this game starts afresh and will not be saved. "
+    "Your save file is left as it was.";
+constexpr std::string_view kDamagedForPlayer =
+    "Your saved progress is damaged and could not be kept aside, so this game will not be saved. "
+    "Your save file is left as it was.";
+
+}  // namespace
+
 bool GameDataManager::RetrieveData() {
     if (!FileIO::FileExists()) return false;
+    const auto text = FileIO::ReadData();
+    if (!text) {
+        data = std::make_unique<GameData>();
+        LeaveSaveFileAlone("the save file cannot be read", std::string(kUnreadableForPlayer));
+        return true;
+    }
     auto loaded = std::make_unique<GameData>();
-    const auto reading = ParseGameData(FileIO::ReadData(), *loaded);
+    auto reading = ParseGameData(*text, *loaded);
     using Outcome = SaveFileReading::Outcome;
-    if (reading.outcome == Outcome::Unreadable) {
-        // Keep what was there for the player (or support) to recover, and play on with a fresh record.
-        const std::string copy = FileIO::KeepDamagedCopy();
-        Log::e("GameDataManager::RetrieveData => {0}; kept it as \"{1}\" and started a new record", reading.error, copy);
-        loaded = std::make_unique<GameData>();
-    } else if (reading.outcome == Outcome::PartlyLoaded) {
-        const std::string copy = FileIO::KeepDamagedCopy();
-        std::string fields;
-        for (const auto& f : reading.badFields) fields += (fields.empty() ? "" : ", ") + f;
-        Log::e("GameDataManager::RetrieveData => unreadable fields {0} kept their new-record values; kept the file as \"{1}\"",
-               fields, copy);
+    if (reading.outcome == Outcome::Unreadable) loaded = std::make_unique<GameData>();
+    for (auto& key : KeepPositionsInSessionLists(*loaded)) {
+        reading.boundedFields.push_back(std::move(key));
+        if (reading.outcome == Outcome::Loaded) reading.outcome = Outcome::PartlyLoaded;
     }
     data = std::move(loaded);
+    if (reading.outcome == Outcome::Loaded) return true;
+    // Keep what was there for the player (or support) to recover; without a copy the file stays as it is.
+    const std::string copy = FileIO::KeepDamagedCopy();
+    if (copy.empty()) {
+        LeaveSaveFileAlone(Damage(reading) + "; no copy of the file could be kept",
+                           std::string(reading.outcome == Outcome::Unreadable ? kUnreadableForPlayer : kDamagedForPlayer));
+        return true;
+    }
+    Log::e("GameDataManager::RetrieveData => {0}; kept the file as \"{1}\"{2}", Damage(reading), copy,
+           reading.outcome == Outcome::Unreadable ? " and started a new record" : "");
     // A damaged file is replaced at once, so the next start reads a sound record.
-    if (reading.outcome != Outcome::Loaded) SaveData();
+    SaveData();
     return true;
 }
 
+std::vector<std::string> GameDataManager::KeepPositionsInSessionLists(GameData& record) const {
+    const auto* session = GameManager::Existing();
+    if (!session) return {};
+    return KeepPositionsInLists(record, static_cast<int32_t>(session->Questions.Questions.size()),
+                                static_cast<int32_t>(session->TestQuestions.Questions.size()));
+}
+
+void GameDataManager::LeaveSaveFileAlone(const std::string& reason, std::string forPlayer) {
+    _saveFileLeftAlone = true;
+    _loadProblemForPlayer = std::move(forPlayer);
+    Log::e("GameDataManager::RetrieveData => {0}; it is left as it is, and this game plays on without saving", reason);
+}
+
 void GameDataManager::SaveData() {
+    _savePending = false;
     if (!data) ResetData();
     lastGoBackTime(CurrentStamp());
-    if (!FileIO::WriteData(SerializeGameData(*data)))
-        Log::w("GameDataManager::SaveData => could not write the save file; it is written again at the next save");
+    if (_saveFileLeftAlone) return;
+    // A failed write is said once by the data folder; the record is written again at the next save.
+    FileIO::WriteData(SerializeGameData(*data));
 }
 
 void GameDataManager::ResetData() { data = std::make_unique<GameData>(); }
@@ -98,7 +164,24 @@ void GameDataManager::RefreshUI() {
 void GameDataManager::StateChanged() {
     if (auto* ui = UIManager::Me())
         if (auto* label = ui->_resumeTextMainMenu.get()) label->SetActive(data->currentQuestion > 0);
-    SaveData();
+    _savePending = true;
+    // One routine saves whatever the frame changed (started again should the object have stopped it).
+    if (!world().routines().IsRunning(_saveRoutine)) _saveRoutine = StartCoroutine(SaveWhenTheFrameEnds());
+}
+
+Engine::Routine GameDataManager::SaveWhenTheFrameEnds() {
+    co_await Engine::EndOfFrame();
+    if (_savePending) SaveData();
+}
+
+Engine::Routine GameDataManager::TellThePlayerOnTheMainMenu() {
+    co_await Engine::WaitUntil([] {
+        const auto* screens = ScreenManager::Existing();
+        return screens && screens->currentScreen == ScreensEnum::MainMenu;
+    });
+    if (auto* ui = UIManager::Existing())
+        ui->ShowPopUp(_loadProblemForPlayer, {"OK"}, TypeOfPopUpButtons::Ok, TypeOfPopUp::Buttoned, 0, {}, {},
+                      std::string(kNotLoadedHeading));
 }
 
 void GameDataManager::ApplySoundSwitches() {
@@ -184,14 +267,14 @@ void GameDataManager::overallAttemptsTaken(int value) {
 
 void GameDataManager::totalLives(int value) {
     if (data->TotalLives == value) return;
-    data->TotalLives = std::max(value, 0);
+    data->TotalLives = std::clamp(value, 0, SaveFileLimits::kMostCount);
     StateChanged();
     if (auto* ui = UIManager::Me()) ui->LivesChanged();
 }
 
 void GameDataManager::score(int value) {
     if (data->Score == value) return;
-    data->Score = std::max(value, 0);
+    data->Score = std::clamp(value, 0, SaveFileLimits::kMostCount);
     StateChanged();
     ApplyHighScoreRule();
     if (auto* ui = UIManager::Me()) ui->ScoreChanged();

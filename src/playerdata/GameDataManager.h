@@ -25,9 +25,11 @@ public:
 
     // ---- life cycle of the record
     // Loads the save file; false when there is none (first run). A damaged file is kept beside the new
-    // one and the player starts from a fresh record (true: there was a file).
+    // one and the player starts from a fresh record (true: there was a file). A file that cannot be read,
+    // or whose damage cannot be copied aside, is never written over: the game plays on in memory and
+    // says so once, in the log and (with the main menu up) in a popup.
     bool RetrieveData();
-    // Stamps lastGoBackTime and replaces the save file; a failed write is logged and retried next save.
+    // Stamps lastGoBackTime and replaces the save file now; a failed write is retried at the next save.
     void SaveData();
     // A fresh-install record.
     void ResetData();
@@ -35,8 +37,13 @@ public:
     void ResetData(ResetType type);
     // Tells the screen layer every displayed value.
     void RefreshUI();
-    // The save step of every saving property: the resume caption follows currentQuestion, then SaveData.
+    // The save step of every saving property: the resume caption follows currentQuestion, and the record
+    // is saved at the end of this frame (however many properties change in it: one write).
     void StateChanged();
+    // A save is waiting for the end of the frame.
+    bool savePending() const { return _savePending; }
+    // The save file is left as it was found (unreadable): nothing is written in this run.
+    bool savingStopped() const { return _saveFileLeftAlone; }
 
     // ---- record operations
     void SetHighScore(int newHighScore);
@@ -102,6 +109,7 @@ public:
     void numberOfAttemptsInThisLevel(int value) { StoreAndSave(data->NumberOfAttemptsInThisLevel, value); }
     int overallAttemptsTaken() const { return data->OverallAttemptsTaken; }
     void overallAttemptsTaken(int value);
+    // Lives and score stay from 0 to SaveFileLimits::kMostCount, where the game's sums cannot overflow.
     int totalLives() const { return data->TotalLives; }
     void totalLives(int value);
     int score() const { return data->Score; }
@@ -144,7 +152,11 @@ protected:
     void OnSingletonAwake() override;
     // Saves the record as the app quits.
     void OnSingletonApplicationQuit() override;
-    // Before the first frame: shows every value.
+    // Going to the background writes a waiting save at once (the app may be killed there).
+    void OnApplicationPause(bool paused) override;
+    // A save still waiting is written before the manager goes.
+    void OnDestroy() override;
+    // Before the first frame: shows every value (and tells the player about a save that was not loaded).
     void Start() override;
 
 private:
@@ -156,6 +168,17 @@ private:
     // The single-player rule: the high score moves only on the last question of a level.
     void ApplyHighScoreRule();
     void ApplySoundSwitches();
+    // The positions of a loaded record within the session's lists; the keys it moved.
+    std::vector<std::string> KeepPositionsInSessionLists(GameData& record) const;
+    // From now on nothing is written over the file; `reason` goes to the log, `forPlayer` to a popup.
+    void LeaveSaveFileAlone(const std::string& reason, std::string forPlayer);
+    Engine::Routine SaveWhenTheFrameEnds();
+    Engine::Routine TellThePlayerOnTheMainMenu();
+
+    bool _savePending = false;
+    Engine::RoutineId _saveRoutine = 0;
+    bool _saveFileLeftAlone = false;
+    std::string _loadProblemForPlayer;  // shown once in a popup when the main menu is up
 };
 
 template <typename T>

@@ -1,11 +1,13 @@
 #include "playerdata/SaveFile.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/World.h"
+#include "platform/services/JsonText.h"
 #include "platform/services/Services.h"
 
 namespace Tavrix::Game {
@@ -65,6 +67,45 @@ bool Read(const Json& j, std::vector<T>& out) {
     for (size_t i = 0; i < j.size(); ++i)
         if (!Read(j[i], items[i])) return false;
     out = std::move(items);
+    return true;
+}
+
+// ---- what the game can use: lengths and ranges
+
+using Limits = SaveFileLimits;
+
+size_t Characters(std::string_view text) {
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Nicknames are typed with a limit; the other texts are stamps and identifiers.
+size_t LongestText(std::string_view key) {
+    return key == "playerName" || key == "gameLeadearboardNickName" || key == "friendHistory" ? Limits::kLongestName
+                                                                                              : Limits::kLongestText;
+}
+
+template <typename T>
+bool WithinLimits(std::string_view, const T&) {
+    return true;
+}
+bool WithinLimits(std::string_view key, const std::string& text) { return Characters(text) <= LongestText(key); }
+template <typename T>
+bool WithinLimits(std::string_view key, const std::vector<T>& items) {
+    return items.size() <= Limits::kMostListEntries &&
+           std::all_of(items.begin(), items.end(), [key](const T& item) { return WithinLimits(key, item); });
+}
+
+// Brings a number into the range the game's arithmetic is safe in; true when it moved.
+template <typename T>
+bool Bound(std::string_view, T&) {
+    return false;
+}
+bool Bound(std::string_view key, int32_t& number) {
+    const int32_t least = key == "lastFailedQuestion" ? -1 : 0;  // -1: no question failed yet
+    const int32_t bounded = std::clamp(number, least, Limits::kMostCount);
+    if (bounded == number) return false;
+    number = bounded;
     return true;
 }
 
@@ -142,25 +183,51 @@ std::string SerializeGameData(const GameData& data) {
 
 SaveFileReading ParseGameData(std::string_view text, GameData& data) {
     SaveFileReading reading;
-    Json object = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (object.is_discarded() || !object.is_object()) {
+    const auto unreadable = [&reading](std::string error) {
         reading.outcome = SaveFileReading::Outcome::Unreadable;
-        reading.error = text.empty() ? "the file is empty"
-                        : object.is_discarded() ? "the file is not valid JSON"
-                                                : "the file does not hold a JSON object";
+        reading.error = std::move(error);
         return reading;
-    }
+    };
+    if (text.empty()) return unreadable("the file is empty");
+    if (text.size() > Limits::kLargestFile)
+        return unreadable(fmt::format("the file holds {} bytes, more than a record ever does ({})", text.size(),
+                                      Limits::kLargestFile));
+    const auto parsed = Engine::ParseJsonText<Json>(text, {.refuseRepeatedKeys = false});
+    if (parsed.problem) return unreadable("the file is not valid JSON (" + parsed.problem->Text() + ")");
+    const Json& object = parsed.value;
+    if (!object.is_object()) return unreadable("the file does not hold a JSON object");
     VisitFields(data, [&](const char* key, auto& field) {
         auto it = object.find(key);
         if (it == object.end()) return;
-        if (!Read(*it, field)) reading.badFields.emplace_back(key);
+        auto value = field;
+        if (!Read(*it, value) || !WithinLimits(key, value)) {
+            reading.badFields.emplace_back(key);
+            return;
+        }
+        if (Bound(key, value)) reading.boundedFields.emplace_back(key);
+        field = std::move(value);
     });
-    // The same floor the lives and score properties keep.
-    data.TotalLives = std::max(data.TotalLives, 0);
-    data.Score = std::max(data.Score, 0);
-    data.highScore = std::max(data.highScore, 0);
-    if (!reading.badFields.empty()) reading.outcome = SaveFileReading::Outcome::PartlyLoaded;
+    if (!reading.badFields.empty() || !reading.boundedFields.empty())
+        reading.outcome = SaveFileReading::Outcome::PartlyLoaded;
     return reading;
+}
+
+std::vector<std::string> KeepPositionsInLists(GameData& data, int32_t questions, int32_t testQuestions) {
+    std::vector<std::string> moved;
+    const auto keep = [&moved](const char* key, int32_t& position, int32_t least, int32_t entries) {
+        if (entries <= 0) return;
+        const int32_t kept = std::clamp(position, least, entries - 1);
+        if (kept == position) return;
+        position = kept;
+        moved.emplace_back(key);
+    };
+    keep("currentQuestion", data.currentQuestion, 0, questions);
+    keep("LevelFallBackQuestion", data.LevelFallBackQuestion, 0, questions);
+    keep("lastFailedQuestion", data.lastFailedQuestion, -1, questions);
+    keep("currentTestQuestion", data.currentTestQuestion, 0, testQuestions);
+    // The restart point follows the test list's position too while test mode plays.
+    keep("LastFallBackQuestion", data.LastFallBackQuestion, 0, std::max(questions, testQuestions));
+    return moved;
 }
 
 }  // namespace Tavrix::Game
@@ -173,7 +240,7 @@ Engine::IDataFolder& Folder() { return Engine::Services::Get().dataFolder(); }
 
 bool FileIO::FileExists() { return Folder().Exists(kFileName); }
 
-std::string FileIO::ReadData() { return Folder().Read(kFileName).value_or(""); }
+std::optional<std::string> FileIO::ReadData() { return Folder().Read(kFileName); }
 
 bool FileIO::WriteData(std::string_view dataStream) { return Folder().Write(kFileName, dataStream); }
 

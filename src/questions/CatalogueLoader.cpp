@@ -13,6 +13,7 @@
 #include <set>
 
 #include "platform/services/AuthoredFiles.h"
+#include "platform/services/JsonText.h"
 #include "questions/CatalogueRules.h"
 
 namespace Tavrix::Game {
@@ -439,13 +440,13 @@ public:
 
     CatalogueLoadResult Read(std::string_view text) {
         DuplicateKeyFinder duplicates(_file);
-        Json root;
-        try {
-            root = Json::parse(text, std::ref(duplicates));
-        } catch (const Json::parse_error& error) {
-            FileProblem("", ParseErrorText(error));
+        // Repeated keys are the finder's, which names the record they are in.
+        auto parsed = Engine::ParseJsonText<Json>(text, {.refuseRepeatedKeys = false}, std::ref(duplicates));
+        if (parsed.problem) {
+            FileProblem("", parsed.problem->Text());
             return Finish();
         }
+        const Json root = std::move(parsed.value);
         _problems = std::move(duplicates.found);
         if (!root.is_object()) {
             FileProblem("",
@@ -470,12 +471,6 @@ public:
     }
 
 private:
-    static std::string ParseErrorText(const Json::parse_error& error) {
-        std::string text = error.what();
-        const size_t end = text.find("] ");
-        return end == std::string::npos ? text : text.substr(end + 2);  // drops the library's error id
-    }
-
     void FileProblem(std::string field, std::string message) {
         _problems.push_back({_file, CatalogueList::None, 0, "", std::move(field), std::move(message)});
     }

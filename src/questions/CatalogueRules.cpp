@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <set>
 #include <string_view>
 
 namespace Tavrix::Game {
@@ -578,6 +579,19 @@ void CheckClickTimes(const BaseQuestion& q, int32_t highest, Problems& out) {
     }
 }
 
+// The numbers missing below the highest of `numbers` (all from 1), as "3" or "5 … 2147483646": found
+// from the numbers there are, however far apart they lie.
+std::vector<std::string> Gaps(const std::set<int32_t>& numbers) {
+    std::vector<std::string> gaps;
+    int64_t next = 1;
+    for (const int32_t number : numbers) {
+        if (number > next + 1) gaps.push_back(fmt::format("{} … {}", next, number - 1));
+        else if (number == next + 1) gaps.push_back(std::to_string(next));
+        next = int64_t{number} + 1;
+    }
+    return gaps;
+}
+
 void CheckSteps(const BaseQuestion& q, const PatternNeeds& needs, Problems& out) {
     if (needs.stepsFromVariation) return;
     if (!q.HasSequenceAnswer) {
@@ -596,28 +610,27 @@ void CheckSteps(const BaseQuestion& q, const PatternNeeds& needs, Problems& out)
     }
     if (!everyList) return;
     bool numbered = true;
+    std::set<int32_t> numbers;
     for (size_t i = 0; i < q.Options.size(); ++i) {
         const auto& steps = *q.Options[i].SequenceInfo;
         for (size_t j = 0; j < steps.size(); ++j) {
+            numbers.insert(steps[j].SequenceNumber);
             if (steps[j].SequenceNumber >= 1) continue;
             numbered = false;
             Add(out, fmt::format("{}.SequenceInfo[{}].SequenceNumber", OptionPath(i), j), "steps are numbered from 1");
         }
     }
     if (!numbered) return;
-    const int32_t highest = q.GetMaximumSequence();
-    if (highest < 1) {
+    if (numbers.empty()) {
         Add(out, "Options", "a sequence answer needs at least one step");
         return;
     }
-    std::vector<int32_t> missing;
-    for (int32_t k = 1; k <= highest; ++k)
-        if (!q.GetCurrentSequence(k)) missing.push_back(k);
-    if (!missing.empty()) {
+    if (const auto gaps = Gaps(numbers); !gaps.empty()) {
         Add(out, "Options",
-            fmt::format("steps are numbered 1 … {} without gaps; missing: {}", highest, fmt::join(missing, ", ")));
+            fmt::format("steps are numbered 1 … {} without gaps; missing: {}", *numbers.rbegin(), fmt::join(gaps, ", ")));
         return;
     }
+    const int32_t highest = *numbers.rbegin();
     for (size_t i = 0; i < q.Options.size(); ++i)
         if (!q.Options[i].IsCorrect && !q.Options[i].SequenceInfo->empty())
             Add(out, OptionPath(i) + ".IsCorrect",

@@ -1,7 +1,9 @@
 #pragma once
 // Reading a validated authored JSON file (ads, achievements): every check throws a Problem naming the
 // entry and the field, and Line turns it into the one line that stops the game (the settings file's
-// reader words its problems with the same Line).
+// reader words its problems with the same Line). The text itself is read under the game's JSON limits
+// (Parse): a syntax error, a repeated key, a number too large or nesting too deep is named by line and
+// column.
 
 #include <algorithm>
 #include <initializer_list>
@@ -12,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/EnumUtil.h"
+#include "platform/services/JsonText.h"
 
 namespace Tavrix::Game::Authored {
 
@@ -44,6 +47,15 @@ inline const json& Member(const json& object, const std::string& entry, std::str
     return *found;
 }
 
+// A whole number from `min` to `max`, checked before any conversion (a huge unsigned number would wrap).
+inline bool IsWholeIn(const json& value, int64_t min, int64_t max) {
+    if (value.is_number_unsigned()) {
+        const uint64_t number = value.get<uint64_t>();
+        return max >= 0 && number <= static_cast<uint64_t>(max) && (min <= 0 || number >= static_cast<uint64_t>(min));
+    }
+    return value.is_number_integer() && value.get<int64_t>() >= min && value.get<int64_t>() <= max;
+}
+
 inline double Number(const json& object, const std::string& entry, std::string_view name, double min, double max) {
     const json& value = Member(object, entry, name);
     if (!value.is_number() || !(value.get<double>() >= min && value.get<double>() <= max))
@@ -53,7 +65,7 @@ inline double Number(const json& object, const std::string& entry, std::string_v
 
 inline int32_t Whole(const json& object, const std::string& entry, std::string_view name, int32_t min, int32_t max) {
     const json& value = Member(object, entry, name);
-    if (!value.is_number_integer() || value.get<int64_t>() < min || value.get<int64_t>() > max)
+    if (!IsWholeIn(value, min, max))
         throw Problem{entry, std::string(name), fmt::format("must be a whole number from {} to {}", min, max)};
     return value.get<int32_t>();
 }
@@ -93,13 +105,25 @@ E Enum(const json& object, const std::string& entry, std::string_view name) {
     return parsed;
 }
 
+// The file's text as a JSON object, or the problem: "<file>: line L, column C: …" for the text itself.
+struct Parsed {
+    json root;
+    std::string problem;
+};
+inline Parsed Parse(std::string_view file, std::string_view text) {
+    auto parsed = Engine::ParseJsonText<json>(text);
+    if (parsed.problem) return {json(), std::string(file) + ": " + parsed.problem->Text()};
+    if (!parsed.value.is_object()) return {json(), std::string(file) + ": is not a JSON object"};
+    return {std::move(parsed.value), {}};
+}
+
 // Parses `text` and runs `read` on it; the problem's line when anything is wrong.
 template <typename Read>
 std::string ReadAuthored(std::string_view file, std::string_view text, Read&& read) {
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return std::string(file) + ": is not a JSON object";
+    const Parsed parsed = Parse(file, text);
+    if (!parsed.problem.empty()) return parsed.problem;
     try {
-        read(root);
+        read(parsed.root);
     } catch (const Problem& problem) {
         return Line(file, problem);
     }

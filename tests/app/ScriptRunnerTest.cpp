@@ -175,6 +175,18 @@ TEST_F(DriverFixture, MalformedLinesAreScriptErrorsWithTheirLineNumber) {
         {"expect objects[ 1", "expect needs a path and a value"},
         {"expect tappables[9].label Play", "expect tappables[9].label: index 9 is past the end of tappables (2 entries)"},
         {"expect frame.count 1", "expect frame.count: no member \"count\" in frame"},
+        {"wait 1e9", "wait needs a number of seconds from 0 to 86400 (a day)"},
+        {"wait 1e300", "wait needs a number of seconds from 0 to 86400"},
+        {"wait nan", "wait needs a number of seconds"},
+        {"frames 9223372036854775807", "frames needs a whole number of frames from 0 to 5184000 (a day)"},
+        {"frames 99999999999999999999", "frames needs a whole number of frames"},
+        {"tapat nan 5", "tapat needs two numbers"},
+        {"expect tappables[99999999999999999999999].label Play",
+         "expect tappables[99999999999999999999999].label: [99999999999999999999999] is too large an index"},
+        {"expect frame [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]",
+         "expect frame: the value: line 1, column 65: nested deeper than 64 levels"},
+        {"expect frame \xff", "expect frame: the value is not UTF-8 text"},
+        {"type Ki\xc3", "type needs the text to type (UTF-8)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

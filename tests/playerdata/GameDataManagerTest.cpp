@@ -10,6 +10,7 @@
 #include "platform/services/Services.h"
 #include "playerdata/GameDataManager.h"
 #include "playerdata/SaveFile.h"
+#include "presentation/ScreenManager.h"
 #include "presentation/SoundController.h"
 #include "presentation/UIManager.h"
 #include "progression/AchievementManager.h"
@@ -41,6 +42,10 @@ public:
     void TestModetateChanged() override { log->Note("TestModetateChanged"); }
     void LocalPushStateChanged() override { log->Note("LocalPushStateChanged"); }
     void SetPlayerID() override { log->Note("SetPlayerID"); }
+    void ShowPopUp(const std::string& text, const std::vector<std::string>&, TypeOfPopUpButtons, TypeOfPopUp, float,
+                   std::function<void()>, std::function<void()>, const std::string& heading) override {
+        log->Note("popup " + heading + ": " + text);
+    }
 };
 
 class RecordingSound final : public SoundController {
@@ -101,6 +106,8 @@ protected:
         return *manager;
     }
 
+    // The end of the frame, where the changes made in it are saved.
+    void EndFrame() { world.RunFrame(1 / 60.0f); }
     Json SavedFile() const { return Json::parse(folder->Read("gameData.oll").value_or("null")); }
     int saves() const { return folder->writeCount(); }
 
@@ -132,6 +139,7 @@ TEST_F(PlayerData, TheRecordPersistsIntoTheNextRun) {
         manager.totalLives(4);
         manager.playerNickname("Kiki");
         manager.currentQuestion(12);  // a saving property: the nickname goes along
+        EndFrame();
     }
     GameData reloaded;
     ASSERT_NE(ParseGameData(folder->Read("gameData.oll").value(), reloaded).outcome,
@@ -186,15 +194,17 @@ TEST_F(PlayerData, EachSetterSavesAndTellsItsListeners) {
         log.calls.clear();
         const int before = saves();
         c.set(m);
+        EndFrame();
         EXPECT_EQ(log.calls, c.expectedCalls) << c.what;
         EXPECT_EQ(saves() - before, c.saves ? 1 : 0) << c.what;
     }
     EXPECT_EQ(m.playerNickname(), "Zed");
 }
 
-TEST_F(PlayerData, LivesAndScoreStopAtZero) {
+TEST_F(PlayerData, LivesAndScoreStopAtZeroAndAtTheirBound) {
     auto& m = Start();
     m.totalLives(-3);
+    EndFrame();
     EXPECT_EQ(m.totalLives(), 0);
     EXPECT_EQ(SavedFile()["TotalLives"], 0);
     EXPECT_EQ(log.calls, (Calls{"LivesChanged"}));
@@ -202,6 +212,10 @@ TEST_F(PlayerData, LivesAndScoreStopAtZero) {
     EXPECT_EQ(m.score(), 0);
     m.highScore(-5);
     EXPECT_EQ(m.highScore(), 0);
+    m.totalLives(SaveFileLimits::kMostCount + 5);
+    m.score(SaveFileLimits::kMostCount + 10);
+    EXPECT_EQ(m.totalLives(), SaveFileLimits::kMostCount);
+    EXPECT_EQ(m.score(), SaveFileLimits::kMostCount);
 }
 
 struct HighScoreCase {
@@ -251,6 +265,7 @@ TEST_F(PlayerData, AnAchievementIsAddedOnceAndSavedOnce) {
     const int before = saves();
     EXPECT_TRUE(m.AddAchievement(Achievement::Wow));
     EXPECT_FALSE(m.AddAchievement(Achievement::Wow));
+    EndFrame();
     EXPECT_EQ(saves() - before, 1);
     EXPECT_EQ(m.achievementsAchived(), (std::vector<Achievement>{Achievement::Wow}));
     const auto& lines = Tavrix::Core::Utility::Log::logDataOnScreen();
@@ -288,6 +303,7 @@ TEST_F(PlayerData, AProgressResetKeepsLivesAchievementsHighScoreStreaksSettingsA
     EXPECT_FALSE(m.musicButton());
     EXPECT_EQ(m.playerNickname(), "Kiki");
     EXPECT_EQ(m.achievementsAchived().size(), 1u);
+    EndFrame();
     EXPECT_EQ(SavedFile()["Score"], 0);
 }
 
@@ -304,10 +320,12 @@ TEST_F(PlayerData, AFailedWriteIsSwallowedAndTheRecordIsWrittenAtTheNextSave) {
     auto& m = Start();
     folder->failWrites = true;
     m.totalLives(2);
+    EndFrame();
     EXPECT_EQ(m.totalLives(), 2);
     EXPECT_EQ(SavedFile()["TotalLives"], 10);
     folder->failWrites = false;
     m.currentQuestion(5);
+    EndFrame();
     EXPECT_EQ(SavedFile()["TotalLives"], 2);
 }
 
@@ -332,6 +350,7 @@ TEST_F(PlayerData, ADamagedFileIsKeptBesideAFreshPlayableRecord) {
         EXPECT_EQ(folder->Read("gameData.oll.damaged-20240307-180509"), text) << what;
         EXPECT_EQ(SavedFile()["TotalLives"], 10) << what << ": the save file holds a sound record again";
         m.totalLives(9);
+        EndFrame();
         EXPECT_EQ(SavedFile()["TotalLives"], 9) << what << ": and play goes on";
         world.Destroy(&m.gameObject());
         world.RunFrame(1 / 60.0f);
@@ -346,6 +365,120 @@ TEST_F(PlayerData, WrongTypedFieldsKeepNewRecordValuesWhileTheRestOfTheProgressL
     EXPECT_EQ(m.score(), 140);
     EXPECT_TRUE(folder->Exists("gameData.oll.damaged-20240307-180509"));
     EXPECT_EQ(SavedFile()["TotalLives"], 10);
+}
+
+// The property setters of one frame (a right answer moves a handful of counters) cost one write.
+TEST_F(PlayerData, ChangesWithinAFrameReachTheDiskInOneWriteAtItsEnd) {
+    auto& m = Start();
+    const int before = saves();
+    m.currentQuestion(8);
+    m.currentLevelProgress(3);
+    m.score(80);
+    m.questionAttempt(0);
+    m.totalLives(9);
+    EXPECT_EQ(saves(), before) << "nothing is written before the frame ends";
+    EXPECT_TRUE(m.savePending());
+    EndFrame();
+    EXPECT_EQ(saves(), before + 1);
+    EXPECT_EQ(SavedFile()["currentQuestion"], 8);
+    EXPECT_EQ(SavedFile()["Score"], 80);
+    EXPECT_EQ(SavedFile()["TotalLives"], 9);
+    EndFrame();
+    EXPECT_EQ(saves(), before + 1) << "a frame without changes writes nothing";
+}
+
+TEST_F(PlayerData, GoingToTheBackgroundOrQuittingWritesAWaitingSaveAtOnce) {
+    auto& m = Start();
+    m.currentQuestion(21);
+    world.SetApplicationPaused(true);
+    EXPECT_EQ(SavedFile()["currentQuestion"], 21);
+    EXPECT_FALSE(m.savePending());
+    world.SetApplicationPaused(false);
+    m.score(40);
+    world.Quit();
+    EXPECT_EQ(SavedFile()["Score"], 40);
+}
+
+// A save that cannot be read holds progress the game knows nothing about: it must never be written over.
+class UnreadableSave : public PlayerData {
+protected:
+    UnreadableSave() {
+        auto* screens = world.CreateGameObject("Screens")->AddComponent<ScreenManager>();
+        screens->currentScreen = ScreensEnum::Splash;
+        menu = screens;
+    }
+    void ShowMainMenu() {
+        menu->currentScreen = ScreensEnum::MainMenu;
+        EndFrame();
+    }
+    int ProblemLines() const {
+        const auto& lines = Tavrix::Core::Utility::Log::logDataOnScreen();
+        int count = 0;
+        for (size_t at = lines.find("this game plays on without saving"); at != std::string::npos;
+             at = lines.find("this game plays on without saving", at + 1))
+            ++count;
+        return count;
+    }
+    Calls Popups() const {
+        Calls popups;
+        for (const auto& call : log.calls)
+            if (call.starts_with("popup ")) popups.push_back(call);
+        return popups;
+    }
+    ScreenManager* menu = nullptr;
+};
+
+TEST_F(UnreadableSave, IsLeftUntouchedWhileTheGamePlaysOnAFreshRecordAndSaysSoOnce) {
+    struct Case {
+        const char* what;
+        std::string onDisk;
+        bool readable;
+        bool copyWritable;
+    };
+    const Case cases[] = {
+        {"no read permission", R"({"TotalLives": 3, "currentQuestion": 120})", false, true},
+        {"damaged, and no copy can be written", R"({"TotalLives": 3, "currentQ)", true, false},
+        {"partly damaged, and no copy can be written", R"({"TotalLives": "three", "Score": 40})", true, false},
+    };
+    for (const auto& c : cases) {
+        folder->Write("gameData.oll", c.onDisk);
+        if (!c.readable) folder->unreadable.insert("gameData.oll");
+        folder->failWrites = !c.copyWritable;
+        const int linesBefore = ProblemLines();
+        auto& m = Start();
+        folder->failWrites = false;  // even once writes would work again
+        EXPECT_EQ(m.totalLives(), 10) << c.what;
+        EXPECT_TRUE(m.savingStopped()) << c.what;
+        m.totalLives(7);
+        m.currentQuestion(2);
+        EndFrame();
+        world.SetApplicationPaused(true);
+        world.SetApplicationPaused(false);
+        folder->unreadable.clear();
+        EXPECT_EQ(folder->Read("gameData.oll"), c.onDisk) << c.what << ": never written over";
+        EXPECT_EQ(folder->List(), std::vector<std::string>{"gameData.oll"}) << c.what;
+        EXPECT_EQ(ProblemLines() - linesBefore, 1) << c.what;
+        EXPECT_EQ(Tavrix::Core::Utility::Log::logDataOnScreen().find("kept it as \"\""), std::string::npos);
+        EXPECT_TRUE(Popups().empty()) << c.what << ": not over the splash";
+        ShowMainMenu();
+        ShowMainMenu();
+        ASSERT_EQ(Popups().size(), 1u) << c.what;
+        EXPECT_TRUE(Popups()[0].starts_with("popup Progress Not Loaded: Your saved progress ")) << Popups()[0];
+        world.Destroy(&m.gameObject());
+        EndFrame();
+        log.calls.clear();
+        menu->currentScreen = ScreensEnum::Splash;
+    }
+}
+
+TEST_F(PlayerData, PositionsPastTheSessionsListAreBroughtWithinIt) {
+    session->Questions.Questions.resize(30);
+    folder->Write("gameData.oll", R"({"currentQuestion": 31, "lastFailedQuestion": 400, "TotalLives": 6})");
+    auto& m = Start();
+    EXPECT_EQ(m.currentQuestion(), 29);
+    EXPECT_EQ(m.lastFailedQuestion(), 29);
+    EXPECT_EQ(m.totalLives(), 6);
+    EXPECT_EQ(SavedFile()["currentQuestion"], 29) << "the damaged file was replaced";
 }
 
 }  // namespace

@@ -131,12 +131,75 @@ TEST_F(PlayerRecord, UnknownKeysAreIgnoredAndMissingKeysKeepNewRecordValues) {
     EXPECT_FALSE(AsJson(loaded).contains("bananas"));
 }
 
-TEST_F(PlayerRecord, NegativeLivesAndScoreInAFileReadAsZero) {
+// Numbers no play writes are brought into the range where the game's sums cannot overflow.
+TEST_F(PlayerRecord, NumbersOutOfRangeAreBroughtIntoItAndNamed) {
+    constexpr int32_t kMost = SaveFileLimits::kMostCount;
+    struct Case {
+        const char* text;
+        int32_t GameData::*field;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {R"({"TotalLives": -4})", &GameData::TotalLives, 0},
+        {R"({"TotalLives": 2147483647})", &GameData::TotalLives, kMost},
+        {R"({"Score": -30})", &GameData::Score, 0},
+        {R"({"Score": 2147483647})", &GameData::Score, kMost},
+        {R"({"highScore": -1})", &GameData::highScore, 0},
+        {R"({"OverallAttemptsTaken": 2147483647})", &GameData::OverallAttemptsTaken, kMost},
+        {R"({"NumberOfAttemptsInThisLevel": 2147483647})", &GameData::NumberOfAttemptsInThisLevel, kMost},
+        {R"({"currentQuestion": -5})", &GameData::currentQuestion, 0},
+        {R"({"lastFailedQuestion": -7})", &GameData::lastFailedQuestion, -1},
+        {R"({"currentLevel": -2147483648})", &GameData::currentLevel, 0},
+    };
+    for (const auto& c : cases) {
+        GameData loaded;
+        const auto reading = ParseGameData(c.text, loaded);
+        EXPECT_EQ(loaded.*c.field, c.expected) << c.text;
+        EXPECT_EQ(reading.outcome, SaveFileReading::Outcome::PartlyLoaded) << c.text;
+        EXPECT_EQ(reading.boundedFields.size(), 1u) << c.text;
+    }
     GameData loaded;
-    ParseGameData(R"({"TotalLives": -4, "Score": -30, "highScore": -1})", loaded);
-    EXPECT_EQ(loaded.TotalLives, 0);
-    EXPECT_EQ(loaded.Score, 0);
-    EXPECT_EQ(loaded.highScore, 0);
+    EXPECT_EQ(ParseGameData(R"({"lastFailedQuestion": -1, "Score": 100000000})", loaded).outcome,
+              SaveFileReading::Outcome::Loaded)
+        << "the bounds themselves are in range";
+}
+
+TEST_F(PlayerRecord, PositionsAreKeptWithinTheQuestionLists) {
+    GameData d;
+    d.currentQuestion = 400;
+    d.LevelFallBackQuestion = 250;
+    d.lastFailedQuestion = 9999;
+    d.currentTestQuestion = 12;
+    d.LastFallBackQuestion = 20;
+    const auto moved = KeepPositionsInLists(d, 250, 40);
+    EXPECT_EQ(d.currentQuestion, 249);
+    EXPECT_EQ(d.LevelFallBackQuestion, 249);
+    EXPECT_EQ(d.lastFailedQuestion, 249);
+    EXPECT_EQ(d.currentTestQuestion, 12);
+    EXPECT_EQ(d.LastFallBackQuestion, 20);
+    EXPECT_EQ(moved, (std::vector<std::string>{"currentQuestion", "LevelFallBackQuestion", "lastFailedQuestion"}));
+    EXPECT_TRUE(KeepPositionsInLists(d, 0, 0).empty()) << "no list known: nothing to bound by";
+}
+
+// Texts longer than the game lets anyone type, and lists longer than it keeps, are damage.
+TEST_F(PlayerRecord, OverlongTextsAndListsKeepTheirNewRecordValues) {
+    const Json names = Json(std::vector<std::string>(SaveFileLimits::kMostListEntries + 1, "Bo"));
+    const std::pair<const char*, std::string> cases[] = {
+        {"playerName", R"({"playerName": "Seventeen chars!!"})"},
+        {"gameLeadearboardNickName", R"({"gameLeadearboardNickName": "A nickname far too long"})"},
+        {"friendHistory", R"({"friendHistory": ["Bo", "A friend with a long name"]})"},
+        {"friendHistory", R"({"friendHistory": )" + names.dump() + "}"},
+        {"email", R"({"email": ")" + std::string(SaveFileLimits::kLongestText + 1, 'e') + "\"}"},
+    };
+    for (const auto& [key, text] : cases) {
+        GameData loaded;
+        const auto reading = ParseGameData(text, loaded);
+        EXPECT_EQ(reading.badFields, std::vector<std::string>{key}) << text.substr(0, 60);
+        EXPECT_EQ(AsJson(loaded)[key], AsJson(GameData())[key]) << key;
+    }
+    GameData loaded;
+    ParseGameData(R"({"playerName": "Ünïcödé Sixteen!"})", loaded);
+    EXPECT_EQ(loaded.playerName, "Ünïcödé Sixteen!") << "the length counts characters, not bytes";
 }
 
 TEST_F(PlayerRecord, UnreadableTextIsReportedAndLeavesTheRecordAlone) {
@@ -146,6 +209,10 @@ TEST_F(PlayerRecord, UnreadableTextIsReportedAndLeavesTheRecordAlone) {
         {"truncated", full.substr(0, full.size() / 2)},
         {"garbage", "\x01\x02 not json at all"},
         {"not an object", "[1, 2, 3]"},
+        {"larger than a record",
+         R"({"playerName": "Kiki", "email": ")" + std::string(SaveFileLimits::kLargestFile, 'x') + "\"}"},
+        {"nested too deep", R"({"friendHistory": )" + std::string(100, '[') + std::string(100, ']') + "}"},
+        {"a number too large", R"({"Score": 1e999})"},
     };
     for (const auto& [what, text] : damaged) {
         GameData loaded;

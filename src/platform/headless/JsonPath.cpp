@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
+
+#include "platform/services/JsonText.h"
 
 namespace Engine {
 
@@ -50,7 +53,11 @@ std::optional<std::vector<Step>> Parse(std::string_view path, std::string& error
             if (close == std::string_view::npos) return fail("an unclosed '[' in " + std::string(path));
             const std::string_view inside = path.substr(pos + 1, close - pos - 1);
             if (IsDigits(inside)) {
-                steps.push_back({true, {}, static_cast<size_t>(std::stoull(std::string(inside))), start});
+                size_t index = 0;
+                const auto [end, failed] = std::from_chars(inside.data(), inside.data() + inside.size(), index);
+                if (failed != std::errc() || end != inside.data() + inside.size())
+                    return fail("[" + std::string(inside) + "] is too large an index");
+                steps.push_back({true, {}, index, start});
             } else {
                 const json key = json::parse(inside, nullptr, false);
                 if (!key.is_string()) return fail("[" + std::string(inside) + "] is neither an index nor a quoted name");
@@ -101,8 +108,16 @@ JsonPathResult ResolveJsonPath(const json& document, std::string_view path) {
     return {current, {}};
 }
 
+ScriptValueResult ParseScriptValue(std::string_view text) {
+    if (!IsUtf8(text)) return {json(json::value_t::discarded), "the value is not UTF-8 text"};
+    if (const auto problem = CheckJsonText(text)) return {json(json::value_t::discarded), "the value: " + problem->Text()};
+    json value = json::parse(text, nullptr, false);
+    if (value.is_discarded()) value = std::string(text);
+    return {std::move(value), {}};
+}
+
 bool MatchesExpected(const json& actual, std::string_view expectedText) {
-    const json expected = json::parse(expectedText, nullptr, false);
+    const json expected = ParseScriptValue(expectedText).value;
     if (!expected.is_discarded()) {
         if (actual.is_number() && expected.is_number()) return NumbersClose(actual.get<double>(), expected.get<double>());
         if (actual == expected) return true;

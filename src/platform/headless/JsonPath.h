@@ -20,6 +20,13 @@ struct JsonPathResult {
     std::string error;                      // why it names nothing ("no member \"x\" in player", …)
 };
 
+// VALUE as a script writes it: JSON (within the game's JSON limits), else the bare text as a string.
+struct ScriptValueResult {
+    nlohmann::json value;  // discarded on error
+    std::string error;     // why the text is neither: nested too deep, a number too large, not UTF-8 text
+};
+ScriptValueResult ParseScriptValue(std::string_view text);
+
 // Finds `path` in `document`; the result points into `document`.
 JsonPathResult ResolveJsonPath(const nlohmann::json& document, std::string_view path);
 

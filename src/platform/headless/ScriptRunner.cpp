@@ -16,6 +16,7 @@
 
 #include "platform/headless/DumpProviders.h"
 #include "platform/headless/JsonPath.h"
+#include "platform/services/JsonText.h"
 #include "platform/ui/UiSystem.h"
 
 namespace Engine {
@@ -86,8 +87,9 @@ std::optional<T> ParseNumber(std::string_view text) {
     return static_cast<T>(value);
 }
 
-// A JSON-quoted string as its text, anything else as it stands.
+// A JSON-quoted string as its text, anything else as it stands; nothing when it is not UTF-8 text.
 std::optional<std::string> Unquote(std::string_view text) {
+    if (!IsUtf8(text)) return std::nullopt;
     if (text.empty() || text.front() != '"') return std::string(text);
     const json parsed = json::parse(text, nullptr, false);
     if (!parsed.is_string()) return std::nullopt;
@@ -139,14 +141,15 @@ int ScriptRunner::Execute(const Line& line) {
     const std::string& c = line.command;
     if (c == "wait") {
         const auto seconds = ParseNumber<double>(line.argument);
-        if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
-            return Error(line, "wait needs a number of seconds (0 or more)");
+        if (!seconds || !(*seconds >= 0 && *seconds <= kLongestWait))
+            return Error(line, fmt::format("wait needs a number of seconds from 0 to {} (a day)", kLongestWait));
         _backend.Wait(*seconds);
         return kOk;
     }
     if (c == "frames") {
         const auto count = ParseNumber<int64_t>(line.argument);
-        if (!count || *count < 0) return Error(line, "frames needs a whole number of frames (0 or more)");
+        if (!count || *count < 0 || *count > kMostFrames)
+            return Error(line, fmt::format("frames needs a whole number of frames from 0 to {} (a day)", kMostFrames));
         _backend.RunFrames(*count);
         return kOk;
     }
@@ -197,7 +200,8 @@ int ScriptRunner::TapAt(const Line& line) {
     const size_t space = FirstSpace(argument);
     const auto x = ParseNumber<float>(argument.substr(0, space));
     const auto y = space == std::string_view::npos ? std::nullopt : ParseNumber<float>(Trim(argument.substr(space)));
-    if (!x || !y) return Error(line, "tapat needs two numbers: X Y in canvas units");
+    if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y))
+        return Error(line, "tapat needs two numbers: X Y in canvas units");
     _world.System<UiSystem>().RunLayout();
     _backend.TapAt({*x, *y});
     DeliverInput();
@@ -216,7 +220,7 @@ int ScriptRunner::Key(const Line& line) {
 
 int ScriptRunner::Type(const Line& line) {
     const auto text = Unquote(line.argument);
-    if (!text || text->empty()) return Error(line, "type needs the text to type");
+    if (!text || text->empty()) return Error(line, "type needs the text to type (UTF-8)");
     if (!_world.System<UiSystem>().focusedInputField()) return Error(line, "type: no input field has the keyboard");
     _backend.Type(*text);
     DeliverInput();
@@ -229,6 +233,8 @@ int ScriptRunner::Expect(const Line& line) {
     if (end == std::string_view::npos) return Error(line, "expect needs a path and a value");
     const std::string_view path = argument.substr(0, end);
     const std::string_view expected = Trim(argument.substr(end));
+    if (const auto value = ParseScriptValue(expected); !value.error.empty())
+        return Error(line, fmt::format("expect {}: {}", path, value.error));
     const json state = _world.System<DumpProviders>().Dump();
     const JsonPathResult found = ResolveJsonPath(state, path);
     if (!found.value) return Error(line, fmt::format("expect {}: {}", path, found.error));

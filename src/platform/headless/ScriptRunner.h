@@ -16,9 +16,11 @@
 //
 // Exit codes: 0 the script ran to its end (or to `quit`, or the game quit by itself); 1 an expect failed
 // (both values are printed) or the game threw; 2 the script is wrong: an unknown command, a bad
-// argument, a path that names no object or no value, a `type` with no input field focused. Every error
-// names the script and the line.
+// argument (a wait or a frame count past a day, text that is not UTF-8, a value nested too deep), a
+// path that names no object or no value, a `type` with no input field focused. Every error names the
+// script and the line.
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -54,6 +56,9 @@ public:
     static constexpr int kOk = 0;
     static constexpr int kExpectFailed = 1;
     static constexpr int kScriptError = 2;
+    // The longest a `wait` or `frames` may run: a simulated day (at 60 frames a second).
+    static constexpr double kLongestWait = 24 * 60 * 60;
+    static constexpr int64_t kMostFrames = 24 * 60 * 60 * 60;
 
     // `out` gets the dumps, `err` the errors and warnings.
     ScriptRunner(HeadlessBackend& backend, std::ostream& out, std::ostream& err);

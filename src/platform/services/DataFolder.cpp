@@ -104,10 +104,7 @@ bool FileDataFolder::Write(std::string_view name, std::string_view contents) {
     const fs::path target = _folder / name;
     std::string temporary = (_folder / ("." + std::string(name) + ".XXXXXX")).string();
     FileHandle file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.get() < 0) {
-        Warn("data folder: cannot write {}: {}", target.string(), std::strerror(errno));
-        return false;
-    }
+    if (file.get() < 0) return WriteFailed(name, target, errno);
     // The whole text is written and closed before the rename, so a crash or a full disk leaves the old
     // file. No fsync: the game saves on every step of a counter animation, and a sync costs milliseconds
     // where the rest of a save costs microseconds; a rename over the old file is already ordered after
@@ -117,10 +114,18 @@ bool FileDataFolder::Write(std::string_view name, std::string_view contents) {
     if (!replaced) {
         const int error = errno;  // from the step that failed
         ::unlink(temporary.c_str());
-        Warn("data folder: cannot write {}: {}", target.string(), std::strerror(error));
-        return false;
+        return WriteFailed(name, target, error);
     }
+    if (_failingWrites.erase(std::string(name)) > 0) Warn("data folder: {} is written again", target.string());
     return true;
+}
+
+// A full or read-only disk fails every save the same way: said once, and again only when it changes.
+bool FileDataFolder::WriteFailed(std::string_view name, const fs::path& target, int error) {
+    auto [failure, isNew] = _failingWrites.try_emplace(std::string(name), error);
+    if (isNew || failure->second != error) Warn("data folder: cannot write {}: {}", target.string(), std::strerror(error));
+    failure->second = error;
+    return false;
 }
 
 bool FileDataFolder::Exists(std::string_view name) const {
@@ -149,7 +154,7 @@ std::vector<std::string> FileDataFolder::List() const {
 
 std::optional<std::string> MemoryDataFolder::Read(std::string_view name) const {
     auto it = _files.find(name);
-    if (it == _files.end()) return std::nullopt;
+    if (it == _files.end() || unreadable.contains(name)) return std::nullopt;
     return it->second;
 }
 

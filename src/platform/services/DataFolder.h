@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,8 @@ public:
 
     std::optional<std::string> Read(std::string_view name) const override;
     // Writes "<.name>.XXXXXX" beside the target, closes it and renames it over the target; on any
-    // failure the temporary file is removed and the target keeps its old content.
+    // failure the temporary file is removed and the target keeps its old content. A failure is logged
+    // once per file, and again when it fails differently or is written again.
     bool Write(std::string_view name, std::string_view contents) override;
     bool Exists(std::string_view name) const override;
     bool Remove(std::string_view name) override;
@@ -56,15 +58,19 @@ public:
 
 private:
     bool CheckName(std::string_view name, const char* operation) const;
+    bool WriteFailed(std::string_view name, const std::filesystem::path& target, int error);
 
     std::filesystem::path _folder;
     std::string _error;
+    std::map<std::string, int, std::less<>> _failingWrites;  // file name → the error its last write met
 };
 
-// A folder in memory, for tests; `failWrites` makes every write fail as a full disk would.
+// A folder in memory, for tests; `failWrites` makes every write fail as a full disk would, and the
+// names in `unreadable` exist but fail to read, as files without read permission do.
 class MemoryDataFolder final : public IDataFolder {
 public:
     bool failWrites = false;
+    std::set<std::string, std::less<>> unreadable;
 
     std::optional<std::string> Read(std::string_view name) const override;
     bool Write(std::string_view name, std::string_view contents) override;

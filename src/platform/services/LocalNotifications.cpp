@@ -14,6 +14,7 @@
 
 #include "platform/Diagnostics.h"
 #include "platform/services/DataFolder.h"
+#include "platform/services/JsonText.h"
 
 extern char** environ;
 
@@ -112,8 +113,14 @@ void PersistedLocalNotifications::CancelAll() {
 void PersistedLocalNotifications::Load() {
     const auto text = _folder->Read(_fileName);
     if (!text) return;
+    const auto parsed = ParseJsonText<json>(*text, {.refuseRepeatedKeys = false});
+    if (parsed.problem) {
+        Warn("{} in the data folder is not a notification list ({}); starting with none", _fileName,
+             parsed.problem->Text());
+        return;
+    }
     try {
-        const json document = json::parse(*text);
+        const json& document = parsed.value;
         std::vector<ScheduledNotification> scheduled;
         for (const auto& entry : document.at("scheduled")) scheduled.push_back(FromJson(entry));
         _list.Restore(std::move(scheduled), document.value("nextId", int32_t{1}));

@@ -129,6 +129,7 @@ protected:
         session->_lifeDuductPerQuestionSP = 1;
         world.RunFrame(1 / 60.0f);  // the managers' Start
         data->firstTime(false);
+        data->SaveData();  // on disk before a test counts saves
         log.calls.clear();
     }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Diagnostics.h"
+#include "platform/World.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/ScopedEnv.h"
 
@@ -109,6 +111,30 @@ TEST_F(DataFolderTest, AVanishedFolderFailsWritesWithoutThrowing) {
     fs::remove(root / "gone");
     EXPECT_FALSE(folder.Write("save.json", "x"));
     EXPECT_TRUE(folder.List().empty());
+}
+
+// A full or read-only disk fails every save: one line, not one per save.
+TEST_F(DataFolderTest, AFailingWriteIsSaidOnceAndAgainOnlyWhenItChanges) {
+    World world;
+    std::vector<std::string> lines;
+    world.SetDiagnosticSink([&lines](Severity, std::string_view line) { lines.emplace_back(line); });
+    FileDataFolder folder(root / "data");
+    fs::create_directory(root / "data" / "save.json");  // every rename over it fails the same way
+    for (int save = 0; save < 50; ++save) EXPECT_FALSE(folder.Write("save.json", "x"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("cannot write"), std::string::npos) << lines[0];
+    fs::remove(root / "data" / "save.json");
+    EXPECT_TRUE(folder.Write("save.json", "x"));
+    EXPECT_TRUE(folder.Write("save.json", "y"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("is written again"), std::string::npos) << lines[1];
+    fs::remove(root / "data" / "save.json");
+    fs::create_directory(root / "data" / "save.json");
+    EXPECT_FALSE(folder.Write("save.json", "x"));
+    fs::remove_all(root / "data");  // now it fails another way
+    EXPECT_FALSE(folder.Write("save.json", "x"));
+    EXPECT_FALSE(folder.Write("save.json", "x"));
+    EXPECT_EQ(lines.size(), 4u);
 }
 
 TEST_F(DataFolderTest, AFolderPathThatIsAFileIsReportedNotOk) {

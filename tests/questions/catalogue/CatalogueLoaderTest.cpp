@@ -165,8 +165,8 @@ TEST(CatalogueLoader, ProblemsOfTheFileItselfHaveNoPosition) {
         {R"({"Questions": {}})", "must be a list [ … ], found an object"},
         {WithQuestions(Quiz()).replace(0, 1, R"({"UniqueQuestion": [], )"),
          "unknown field (did you mean UniqueQuestions?)"},
-        {"{\n  \"Questions\": [\n    {\"Question\": \"x\",}\n  ]\n}", "parse error at line 3"},
-        {"", "parse error"},
+        {"{\n  \"Questions\": [\n    {\"Question\": \"x\",}\n  ]\n}", "line 3, column 22: syntax error"},
+        {"", "line 1, column 1: syntax error"},
     };
     for (const auto& [text, message] : cases) {
         const auto result = ParseCatalogue("file.json", text);
@@ -317,6 +317,23 @@ TEST(CatalogueLint, AMissingFolderFails) {
     const std::vector<std::string> expected = {kFolder + "/no_such_folder: no such folder",
                                                "Catalogues: 0 files, 1 problem."};
     EXPECT_EQ(run.lines, expected);
+}
+
+// Text no author writes: each is refused with its line and column before any record is read.
+TEST(CatalogueLoader, HostileTextIsAProblemAtItsLineAndColumn) {
+    const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\n  \"Questions\": " + deep + "\n}", "line 2, column 79: nested deeper than 64 levels"},
+        {WithQuestions(Quiz(R"("TimeForQuestion": 1e999)")), "the number 1e999 is too large"},
+        {WithQuestions(Quiz(R"("RepeatValue": -1e400)")), "the number -1e400 is too large"},
+    };
+    for (const auto& [text, message] : cases) {
+        const auto result = ParseCatalogue("file.json", text);
+        ASSERT_EQ(result.problems.size(), 1u) << Lines(result.problems);
+        const std::string line = FormatProblem(result.problems[0]);
+        EXPECT_TRUE(line.starts_with("file.json: line ")) << line;
+        EXPECT_NE(line.find(message), std::string::npos) << line;
+    }
 }
 
 }  // namespace

@@ -98,6 +98,9 @@ const RuleCase kGeneralRules[] = {
 const RuleCase kSequenceRules[] = {
     {"steps are numbered without gaps", QPattern::MemorizeOrder,
      [](BaseQuestion& q) { (*q.Options[2].SequenceInfo)[0].SequenceNumber = 4; }, "Options", "missing: 3"},
+    {"a far step number is a gap, named without counting to it", QPattern::MemorizeOrder,
+     [](BaseQuestion& q) { (*q.Options[2].SequenceInfo)[0].SequenceNumber = 2147483647; }, "Options",
+     "missing: 3 … 2147483646"},
     {"every option carries a step list", QPattern::MemorizeOrder,
      [](BaseQuestion& q) { q.Options[1].SequenceInfo.reset(); }, "Options[1].SequenceInfo",
      "a step list on every option"},
