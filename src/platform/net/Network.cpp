@@ -8,34 +8,32 @@ namespace Engine {
 
 using namespace Zonko::Rooms;
 
-namespace {
-
-std::unique_ptr<INetworkService> InProcessClient(std::shared_ptr<RoomHub> hub) {
-    return std::make_unique<RoomClient>([hub](const NetworkSettings&, std::string_view) {
-        return std::make_unique<InProcessTransport>(hub);
-    });
-}
-
-}  // namespace
-
-Network::Network(World&)
-    : _hub(std::make_shared<RoomHub>(ServerSettings{}, [](std::string_view) {})),
-      _embedded(std::make_shared<EmbeddedRoomServer>()),
-      _service(InProcessClient(_hub)) {}
-
-Network::~Network() = default;
-
-Network& Network::Get() { return World::Current().System<Network>(); }
-
-void Network::UseRoomService() {
-    _service = std::make_unique<RoomClient>([embedded = _embedded](const NetworkSettings& settings, std::string_view version) {
+std::unique_ptr<INetworkService> MakeRoomServiceClient(std::shared_ptr<EmbeddedRoomServer> embedded) {
+    return std::make_unique<RoomClient>([embedded](const NetworkSettings& settings, std::string_view version) {
         const auto address = ParseServiceAddress(settings.serverAddress).value_or(ServiceAddress{});
         EmbeddedStart start{settings.allowEmbeddedServer ? embedded : nullptr, settings.applicationId, std::string(version)};
         return std::make_unique<WebSocketTransport>(address, std::move(start));
     });
 }
 
-std::unique_ptr<INetworkService> Network::MakeInProcessClient() const { return InProcessClient(_hub); }
+std::unique_ptr<INetworkService> MakeInProcessClient(std::shared_ptr<RoomHub> hub) {
+    return std::make_unique<RoomClient>([hub](const NetworkSettings&, std::string_view) {
+        return std::make_unique<InProcessTransport>(hub);
+    });
+}
+
+Network::Network(World&)
+    : _hub(std::make_shared<RoomHub>(ServerSettings{}, [](std::string_view) {})),
+      _embedded(std::make_shared<EmbeddedRoomServer>()),
+      _service(MakeInProcessClient(_hub)) {}
+
+Network::~Network() = default;
+
+Network& Network::Get() { return World::Current().System<Network>(); }
+
+void Network::UseRoomService() { _service = MakeRoomServiceClient(_embedded); }
+
+std::unique_ptr<INetworkService> Network::NewInProcessClient() const { return MakeInProcessClient(_hub); }
 
 void Network::SetService(std::unique_ptr<INetworkService> service) {
     if (service) _service = std::move(service);

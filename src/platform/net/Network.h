@@ -13,6 +13,12 @@
 
 namespace Engine {
 
+// A client of the real service (WebSocket, one network thread per connection). With `embedded`, a
+// connection that finds nothing at a loopback address starts the service there when its settings allow.
+std::unique_ptr<INetworkService> MakeRoomServiceClient(std::shared_ptr<EmbeddedRoomServer> embedded = nullptr);
+// A client of a hub in this process.
+std::unique_ptr<INetworkService> MakeInProcessClient(std::shared_ptr<Zonko::Rooms::RoomHub> hub);
+
 class Network final : public WorldSystem {
 public:
     explicit Network(World& world);
@@ -27,7 +33,7 @@ public:
     void UseRoomService();
     // A client of the in-process hub that every in-process client of this world shares (tests put a
     // second player in the same rooms with it).
-    std::unique_ptr<INetworkService> MakeInProcessClient() const;
+    std::unique_ptr<INetworkService> NewInProcessClient() const;
     // Replace the service (tests; a null pointer is ignored).
     void SetService(std::unique_ptr<INetworkService> service);
 

@@ -41,6 +41,7 @@ public:
 
     void Close() {
         net::post(_context, [self = shared_from_this()] {
+            if (self->_closing) return;
             self->_closing = true;
             self->_closeTimer.expires_after(kCloseGrace);
             self->_closeTimer.async_wait([self](beast::error_code error) {
