@@ -138,8 +138,10 @@ private:
 
 struct RoomServer::Io {
     net::io_context context;
-    tcp::acceptor acceptor{context};
-    net::steady_timer sweep{context};
+    // The acceptor and the sweep timer are touched from their handlers and from Stop: one strand for both.
+    net::strand<net::io_context::executor_type> strand = net::make_strand(context);
+    tcp::acceptor acceptor{strand};
+    net::steady_timer sweep{strand};
     std::shared_ptr<std::atomic<int>> liveSessions = std::make_shared<std::atomic<int>>(0);
     std::unique_ptr<net::executor_work_guard<net::io_context::executor_type>> work;
 };
@@ -151,15 +153,16 @@ RoomServer::~RoomServer() { Stop(); }
 
 namespace {
 
-void Accept(tcp::acceptor& acceptor, std::shared_ptr<RoomHub> hub, std::shared_ptr<std::atomic<int>> live) {
-    acceptor.async_accept(net::make_strand(acceptor.get_executor()),
-                          [&acceptor, hub, live](beast::error_code error, tcp::socket socket) {
+void Accept(net::io_context& context, tcp::acceptor& acceptor, std::shared_ptr<RoomHub> hub,
+            std::shared_ptr<std::atomic<int>> live) {
+    acceptor.async_accept(net::make_strand(context),
+                          [&context, &acceptor, hub, live](beast::error_code error, tcp::socket socket) {
                               if (error == net::error::operation_aborted || !acceptor.is_open()) return;
                               if (!error) {
                                   socket.set_option(tcp::no_delay(true));
                                   std::make_shared<Session>(std::move(socket), hub, live)->Run();
                               }
-                              Accept(acceptor, hub, live);
+                              Accept(context, acceptor, hub, live);
                           });
 }
 
@@ -187,7 +190,7 @@ std::string RoomServer::Start(const ServiceAddress& listen) {
         acceptor.close();
         return fmt::format("cannot listen on {}: {}", ServiceAddress{listen.host, listen.port}.ToUrl(), error.message());
     }
-    Accept(acceptor, _hub, _io->liveSessions);
+    Accept(_io->context, acceptor, _hub, _io->liveSessions);
     Sweep(_io->sweep, _hub);
     _io->work = std::make_unique<net::executor_work_guard<net::io_context::executor_type>>(_io->context.get_executor());
     int threads = _hub->settings().ioThreads;
@@ -205,7 +208,7 @@ uint16_t RoomServer::port() const {
 void RoomServer::Stop() {
     if (_stopped.exchange(true)) return;
     if (_threads.empty()) return;
-    net::post(_io->context, [this] {
+    net::post(_io->strand, [this] {
         beast::error_code ignored;
         _io->acceptor.close(ignored);
         _io->sweep.cancel();

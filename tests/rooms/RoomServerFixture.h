@@ -35,6 +35,8 @@ protected:
     }
 
     void SetUp() override { StartServer(); }
+    // The server logs into this fixture until it has stopped.
+    void TearDown() override { server.reset(); }
 
     // A player that has connected (or tried to) with `version`.
     std::unique_ptr<NetTestPlayer> Connect(std::string_view version = "2.0") {

@@ -21,18 +21,20 @@ constexpr auto kCloseGrace = std::chrono::seconds(1);
 }  // namespace
 
 // Everything here runs on the network thread, except the posting entry points.
-class WebSocketTransport::Connection final : public std::enable_shared_from_this<Connection> {
+// Handlers hold the connection by plain pointer: the transport joins the network thread before the
+// connection (and with it the io_context and every handler still queued) goes.
+class WebSocketTransport::Connection final {
 public:
     Connection(ServiceAddress address, EmbeddedStart embedded) : _address(std::move(address)), _embedded(std::move(embedded)) {}
 
     void Run(std::shared_ptr<Inbox> inbox) {
         _inbox = std::move(inbox);
-        net::post(_context, [self = shared_from_this()] { self->Resolve(); });
+        net::post(_context, [self = this] { self->Resolve(); });
         _context.run();
     }
 
     void Send(Frame frame) {
-        net::post(_context, [self = shared_from_this(), frame = std::move(frame)]() mutable {
+        net::post(_context, [self = this, frame = std::move(frame)]() mutable {
             if (self->_closing || !self->_open) return self->_early.push_back(std::move(frame));
             self->_queue.push_back(std::move(frame));
             if (!self->_writing) self->Write();
@@ -40,7 +42,7 @@ public:
     }
 
     void Close() {
-        net::post(_context, [self = shared_from_this()] {
+        net::post(_context, [self = this] {
             if (self->_closing) return;
             self->_closing = true;
             self->_closeTimer.expires_after(kCloseGrace);
@@ -58,6 +60,7 @@ public:
 
 private:
     void Resolve() {
+        if (_closing) return;
         beast::error_code error;
         _endpoints = _resolver.resolve(_address.host, std::to_string(_address.port), error);
         if (error) return Finish(DisconnectCause::ServerUnreachable);
@@ -67,7 +70,7 @@ private:
     void Connect() {
         auto& socket = beast::get_lowest_layer(_ws);
         socket.expires_after(kConnectTimeout);
-        socket.async_connect(_endpoints, [self = shared_from_this()](beast::error_code error, const tcp::endpoint&) {
+        socket.async_connect(_endpoints, [self = this](beast::error_code error, const tcp::endpoint&) {
             self->OnConnected(error);
         });
     }
@@ -83,7 +86,7 @@ private:
         if (error) return Finish(DisconnectCause::ServerUnreachable);
         beast::get_lowest_layer(_ws).socket().set_option(tcp::no_delay(true));
         _ws.async_handshake(_address.host + ":" + std::to_string(_address.port), "/",
-                            [self = shared_from_this()](beast::error_code handshake) { self->OnHandshake(handshake); });
+                            [self = this](beast::error_code handshake) { self->OnHandshake(handshake); });
     }
 
     void OnHandshake(beast::error_code error) {
@@ -103,7 +106,7 @@ private:
     }
 
     void Read() {
-        _ws.async_read(_buffer, [self = shared_from_this()](beast::error_code error, size_t) {
+        _ws.async_read(_buffer, [self = this](beast::error_code error, size_t) {
             if (error) return self->Finish(DisconnectCause::ConnectionLost);
             const auto data = self->_buffer.cdata();
             const auto* bytes = static_cast<const uint8_t*>(data.data());
@@ -115,7 +118,7 @@ private:
 
     void Write() {
         _writing = true;
-        _ws.async_write(net::buffer(_queue.front()), [self = shared_from_this()](beast::error_code error, size_t) {
+        _ws.async_write(net::buffer(_queue.front()), [self = this](beast::error_code error, size_t) {
             self->_writing = false;
             if (error) return;
             self->_queue.pop_front();
@@ -125,7 +128,7 @@ private:
     }
 
     void CloseNow() {
-        _ws.async_close(websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {
+        _ws.async_close(websocket::close_code::normal, [self = this](beast::error_code) {
             self->_closeTimer.cancel();
         });
     }
@@ -159,7 +162,7 @@ private:
 };
 
 WebSocketTransport::WebSocketTransport(ServiceAddress address, EmbeddedStart embedded)
-    : _connection(std::make_shared<Connection>(std::move(address), std::move(embedded))) {}
+    : _connection(std::make_unique<Connection>(std::move(address), std::move(embedded))) {}
 
 WebSocketTransport::~WebSocketTransport() {
     Close();
@@ -168,7 +171,9 @@ WebSocketTransport::~WebSocketTransport() {
 
 void WebSocketTransport::Open(std::shared_ptr<Inbox> inbox) {
     if (_thread.joinable()) return;
-    _thread = std::thread([connection = _connection, inbox = std::move(inbox)]() mutable { connection->Run(std::move(inbox)); });
+    _thread = std::thread([connection = _connection.get(), inbox = std::move(inbox)]() mutable {
+        connection->Run(std::move(inbox));
+    });
 }
 
 void WebSocketTransport::Send(Frame frame) { _connection->Send(std::move(frame)); }

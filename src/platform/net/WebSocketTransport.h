@@ -30,7 +30,7 @@ public:
 
 private:
     class Connection;
-    std::shared_ptr<Connection> _connection;
+    std::unique_ptr<Connection> _connection;
     std::thread _thread;
 };
 
