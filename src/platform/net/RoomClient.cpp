@@ -92,12 +92,18 @@ bool RoomClient::RaiseEvent(uint8_t eventCode, const EventPayload& payload) {
 
 void RoomClient::Service() {
     if (_transport) _transport->Poll();
-    if (!_inbox) return;
-    // A callback may disconnect and so replace the inbox: the rest of this batch belongs to the old one.
-    auto inbox = _inbox;
-    for (auto& item : inbox->TakeAll()) {
-        if (inbox != _inbox) break;
-        Handle(item);
+    // What the handling sends may be answered at once (in-process): a few passes deliver those answers
+    // in the same frame, and the bound keeps a chatty peer from holding the frame.
+    constexpr int kPasses = 4;
+    for (int pass = 0; pass < kPasses && _inbox; ++pass) {
+        // A callback may disconnect and so replace the inbox: the rest of this batch belongs to the old one.
+        auto inbox = _inbox;
+        auto items = inbox->TakeAll();
+        if (items.empty()) return;
+        for (auto& item : items) {
+            if (inbox != _inbox) break;
+            Handle(item);
+        }
     }
 }
 
