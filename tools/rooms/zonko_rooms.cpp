@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "rooms/OpenFileLimit.h"
 #include "rooms/RoomServer.h"
 #include "rooms/ServerSettings.h"
 #include "rooms/ServiceAddress.h"
@@ -45,6 +46,11 @@ int main(int argc, char** argv) {
         settings = *loaded.settings;
     }
     const LogSink log = StandardErrorLog();
+    // One socket a player, and a few for the node itself.
+    constexpr int kSpareFiles = 64;
+    if (const uint64_t files = RaiseOpenFileLimit(uint64_t(settings.maxUsers) + kSpareFiles);
+        files < uint64_t(settings.maxUsers) + kSpareFiles)
+        log(fmt::format("only {} open files allowed: fewer players than maxUsers {} can connect", files, settings.maxUsers));
     RoomServer server(settings, log);
     if (const std::string problem = server.Start(*address); !problem.empty()) return Fail(problem);
     log(fmt::format("listening on {} (application {}, game version {}, at most {} players)",
