@@ -53,6 +53,7 @@ enum class Op : uint8_t {
     RoomOpenChanged = 0x8F, // u8 open
     Disconnect = 0x90,      // u16 cause, str reason; the server closes next
     Error = 0x91,           // u16 code, str message; the connection stays
+    Redirect = 0x92,        // str node, str room, u8 op: ask that node for that room (several nodes)
 };
 
 // Why a room request failed (OpFailed, Error).

@@ -1,6 +1,7 @@
 #include "rooms/RoomHub.h"
 
 #include <algorithm>
+#include <random>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,22 @@ namespace Zonko::Rooms {
 
 namespace {
 constexpr auto kFloodWindow = std::chrono::seconds(1);
+// Half the directory's time-to-live, so one late refresh never loses a room.
+constexpr auto kRefreshEvery = std::chrono::milliseconds(1000);
+constexpr std::string_view kTypeProperty = "type";
+
+std::string TypeOf(const Properties& properties) {
+    const auto it = std::ranges::find(properties, kTypeProperty, &std::pair<std::string, std::string>::first);
+    return it == properties.end() ? std::string() : it->second;
+}
+}  // namespace
+
+void RoomHub::UseDirectory(std::shared_ptr<IRoomDirectory> directory, std::string nodeUrl) {
+    std::lock_guard lock(_mutex);
+    _directory = std::move(directory);
+    _nodeUrl = std::move(nodeUrl);
+    std::random_device entropy;
+    _nodeTag = fmt::format("{:08x}", entropy());
 }
 
 RoomHub::RoomHub(ServerSettings settings, LogSink log, std::function<Clock::time_point()> now)
@@ -117,16 +134,13 @@ void RoomHub::Hello(PeerId id, Peer& peer, Reader& in) {
 }
 
 void RoomHub::JoinLobby(PeerId id, Peer& peer) {
+    if (_directory) RefreshDirectory(_now());
     _lobby.insert(id);
     peer.inLobby = true;
-    std::vector<const Room*> listed;
-    for (const auto& [name, room] : _rooms)
-        if (room.options.isVisible && ActiveCount(room) > 0) listed.push_back(&room);
+    const auto listed = LobbyRooms();
     Writer out(Op::LobbyJoined);
     out.u16(static_cast<uint16_t>(std::min<size_t>(listed.size(), UINT16_MAX)));
-    for (size_t i = 0; i < listed.size() && i < UINT16_MAX; ++i)
-        out.lobbyRoom({listed[i]->name, listed[i]->options.isOpen, uint8_t(listed[i]->members.size()),
-                       listed[i]->options.maxPlayers});
+    for (size_t i = 0; i < listed.size() && i < UINT16_MAX; ++i) out.lobbyRoom(listed[i]);
     Send(peer, out.take());
 }
 
@@ -140,22 +154,30 @@ void RoomHub::CreateRoom(PeerId id, Peer& peer, Reader& in) {
         return Fail(peer, Op::CreateRoom, RoomError::BadRequest);
     if (_rooms.size() >= size_t(_settings.maxRooms)) return Fail(peer, Op::CreateRoom, RoomError::TooManyRooms);
     if (name.empty()) {
-        do name = fmt::format("room-{}", _nextRoomNumber++);
+        do name = NewRoomName();
         while (_rooms.contains(name));
     } else if (_rooms.contains(name)) {
         return Fail(peer, Op::CreateRoom, RoomError::RoomExists);
     }
-    Room& room = _rooms[name];
-    room.name = name;
-    room.options = options;
-    room.properties = std::move(properties);
+    Room created{name, options, std::move(properties), {}, 0, 1, {}};
+    if (_directory) {
+        DirectoryEntry entry = Entry(created);
+        entry.players = 1;
+        // Two nodes asked for the same name at once: Redis lets exactly one have it.
+        if (!_directory->Claim(entry)) return Fail(peer, Op::CreateRoom, RoomError::RoomExists);
+    }
+    Room& room = _rooms[name] = std::move(created);
     Enter(id, peer, room, Op::RoomCreated);
 }
 
 void RoomHub::JoinRoom(PeerId id, Peer& peer, const std::string& name) {
     if (!peer.room.empty()) return Fail(peer, Op::JoinRoom, RoomError::AlreadyInRoom);
     auto it = _rooms.find(name);
-    if (it == _rooms.end()) return Fail(peer, Op::JoinRoom, RoomError::RoomNotFound);
+    if (it == _rooms.end()) {
+        if (auto remote = _directory ? _directory->Locate(name) : std::nullopt; remote && remote->node != _nodeUrl)
+            return Redirect(peer, *remote, Op::JoinRoom);
+        return Fail(peer, Op::JoinRoom, RoomError::RoomNotFound);
+    }
     Room& room = it->second;
     const bool rejoining = std::ranges::any_of(room.members, [&](const Member& m) { return m.userId == peer.userId; });
     if (!rejoining && !room.options.isOpen) return Fail(peer, Op::JoinRoom, RoomError::RoomClosed);
@@ -168,6 +190,16 @@ void RoomHub::JoinRandom(PeerId id, Peer& peer, Reader& in) {
     const Properties filter = in.properties();
     if (!in.done()) return DropLocked(id, DisconnectCause::ProtocolError, "a malformed random join");
     if (!peer.room.empty()) return Fail(peer, Op::JoinRandom, RoomError::AlreadyInRoom);
+    if (_directory && filter.size() == 1 && filter[0].first == kTypeProperty && maxPlayers != 0) {
+        // One decision in Redis over every node's rooms; the place it hands out is this client's.
+        const auto reserved = _directory->ReserveRandom(filter[0].second, maxPlayers);
+        if (!reserved) return Fail(peer, Op::JoinRandom, RoomError::NoMatchFound);
+        if (reserved->node != _nodeUrl) return Redirect(peer, *reserved, Op::JoinRandom);
+        auto local = _rooms.find(reserved->name);
+        if (local == _rooms.end() || !_joinable.contains(reserved->name))
+            return Fail(peer, Op::JoinRandom, RoomError::NoMatchFound);
+        return Enter(id, peer, local->second, Op::RoomJoined);
+    }
     for (const auto& name : _joinable) {
         Room& room = _rooms.find(name)->second;
         if (Matches(room, maxPlayers, filter) && ActiveCount(room) > 0) return Enter(id, peer, room, Op::RoomJoined);
@@ -200,6 +232,7 @@ void RoomHub::Enter(PeerId id, Peer& peer, Room& room, Op answer) {
     SendToRoom(room, Writer(Op::PlayerEntered).u8(member->actor).str(member->nickname).take(), member->actor);
     UpdateJoinable(room);
     AnnounceToLobby(room);
+    Publish(room);
 }
 
 void RoomHub::LeaveRoom(Peer& peer) {
@@ -221,6 +254,7 @@ void RoomHub::LeaveRoom(Peer& peer) {
     PassMaster(room);
     UpdateJoinable(room);
     AnnounceToLobby(room, ActiveCount(room) == 0);
+    Publish(room);
     RemoveRoomIfDone(room, now);
 }
 
@@ -241,6 +275,7 @@ void RoomHub::PassMaster(Room& room) {
 void RoomHub::RemoveRoomIfDone(Room& room, Clock::time_point now) {
     if (ActiveCount(room) > 0 || !room.members.empty()) return;
     if (now < room.emptySince + std::chrono::milliseconds(room.options.emptyRoomTtlMs)) return;
+    if (_directory) _directory->Remove(Entry(room));
     _joinable.erase(room.name);
     _rooms.erase(room.name);
 }
@@ -253,6 +288,7 @@ void RoomHub::SetOpen(Peer& peer, bool open) {
     SendToRoom(room, Writer(Op::RoomOpenChanged).u8(open ? 1 : 0).take());
     UpdateJoinable(room);
     AnnounceToLobby(room);
+    Publish(room);
 }
 
 // The sender is the hub's own record of the connection, never a number the client wrote.
@@ -305,9 +341,11 @@ void RoomHub::Sweep() {
         if (room.members.size() != before) {
             UpdateJoinable(room);
             if (ActiveCount(room) > 0) AnnounceToLobby(room);
+            Publish(room);
         }
         RemoveRoomIfDone(room, now);
     }
+    if (_directory && now - _lastRefresh >= kRefreshEvery) RefreshDirectory(now);
 }
 
 void RoomHub::Shutdown() {
@@ -323,6 +361,8 @@ void RoomHub::Shutdown() {
         peer.link->Deliver(bye);
         peer.link->Close();
     }
+    if (_directory)
+        for (const auto& [name, room] : _rooms) _directory->Remove(Entry(room));
     _peers.clear();
     _rooms.clear();
     _joinable.clear();
@@ -396,6 +436,62 @@ void RoomHub::AnnounceToLobby(const Room& room, bool gone) {
 
 size_t RoomHub::ActiveCount(const Room& room) {
     return static_cast<size_t>(std::ranges::count_if(room.members, [](const Member& m) { return m.peer != 0; }));
+}
+
+std::string RoomHub::NewRoomName() {
+    const uint64_t number = _nextRoomNumber++;
+    return _nodeTag.empty() ? fmt::format("room-{}", number) : fmt::format("room-{}-{}", _nodeTag, number);
+}
+
+DirectoryEntry RoomHub::Entry(const Room& room) const {
+    return {room.name,         _nodeUrl,
+            TypeOf(room.properties), room.options.isOpen,
+            room.options.isVisible, static_cast<int>(room.members.size()),
+            room.options.maxPlayers};
+}
+
+void RoomHub::Publish(const Room& room) {
+    if (_directory && !room.members.empty()) _directory->Update(Entry(room));
+}
+
+// The client reconnects to the hosting node and asks there, without the game noticing.
+void RoomHub::Redirect(Peer& peer, const DirectoryEntry& room, Op asked) {
+    Send(peer, Writer(Op::Redirect).str(room.node).str(room.name).u8(uint8_t(asked)).take());
+}
+
+std::vector<LobbyRoomInfo> RoomHub::LobbyRooms() const {
+    std::vector<LobbyRoomInfo> listed;
+    for (const auto& [name, room] : _rooms)
+        if (room.options.isVisible && ActiveCount(room) > 0)
+            listed.push_back({name, room.options.isOpen, uint8_t(room.members.size()), room.options.maxPlayers});
+    for (const auto& [name, room] : _remoteLobby) listed.push_back(room);
+    return listed;
+}
+
+// Keeps this node's rooms in the directory and tells the lobby what changed on the other nodes.
+void RoomHub::RefreshDirectory(Clock::time_point now) {
+    _lastRefresh = now;
+    std::vector<std::string> names;
+    names.reserve(_rooms.size());
+    for (const auto& [name, room] : _rooms) names.push_back(name);
+    _directory->Refresh(names);
+    if (_lobby.empty()) return;
+    std::map<std::string, LobbyRoomInfo, std::less<>> remote;
+    for (const auto& entry : _directory->VisibleRooms())
+        if (entry.node != _nodeUrl)
+            remote[entry.name] = {entry.name, entry.isOpen, uint8_t(entry.players), uint8_t(entry.maxPlayers)};
+    std::vector<Frame> changes;
+    for (const auto& [name, room] : remote)
+        if (auto old = _remoteLobby.find(name); old == _remoteLobby.end() || !(old->second == room))
+            changes.push_back(Writer(Op::LobbyRoom).lobbyRoom(room).take());
+    for (const auto& [name, room] : _remoteLobby)
+        if (!remote.contains(name)) changes.push_back(Writer(Op::LobbyRoomGone).str(name).take());
+    _remoteLobby = std::move(remote);
+    for (auto& frame : changes) {
+        const auto shared = std::make_shared<Frame>(std::move(frame));
+        for (const PeerId id : _lobby)
+            if (auto peer = _peers.find(id); peer != _peers.end()) peer->second.link->Deliver(shared);
+    }
 }
 
 }  // namespace Zonko::Rooms

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "rooms/Protocol.h"
+#include "rooms/RoomDirectory.h"
 #include "rooms/ServerSettings.h"
 
 namespace Zonko::Rooms {
@@ -41,6 +42,10 @@ class RoomHub {
 public:
     explicit RoomHub(ServerSettings settings, LogSink log = StandardErrorLog(),
                      std::function<Clock::time_point()> now = Clock::now);
+
+    // Shares this node's rooms through `directory` as the node at `nodeUrl` (before any connection):
+    // a client asking for a room of another node is sent there.
+    void UseDirectory(std::shared_ptr<IRoomDirectory> directory, std::string nodeUrl);
 
     // A new connection; its frames go to Receive under the returned id.
     PeerId Attach(std::shared_ptr<IPeer> peer);
@@ -102,6 +107,14 @@ private:
     void RemoveMember(Room& room, size_t index);
     void PassMaster(Room& room);
     void RemoveRoomIfDone(Room& room, Clock::time_point now);
+    std::string NewRoomName();
+
+    // The shared directory, when there is one.
+    DirectoryEntry Entry(const Room& room) const;
+    void Publish(const Room& room);
+    void Redirect(Peer& peer, const DirectoryEntry& room, Op asked);
+    std::vector<LobbyRoomInfo> LobbyRooms() const;
+    void RefreshDirectory(Clock::time_point now);
 
     bool IsFlood(Peer& peer);
     void DropLocked(PeerId id, DisconnectCause cause, std::string_view reason);
@@ -127,6 +140,11 @@ private:
     uint64_t _nextRoomNumber = 1;
     size_t _welcomed = 0;
     bool _shutDown = false;
+    std::shared_ptr<IRoomDirectory> _directory;
+    std::string _nodeUrl;
+    std::string _nodeTag;  // keeps the room names this node makes apart from other nodes'
+    Clock::time_point _lastRefresh{};
+    std::map<std::string, LobbyRoomInfo, std::less<>> _remoteLobby;  // other nodes' rooms, as last announced
 };
 
 }  // namespace Zonko::Rooms

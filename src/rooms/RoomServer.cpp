@@ -177,7 +177,8 @@ void Sweep(net::steady_timer& timer, std::shared_ptr<RoomHub> hub) {
 
 }  // namespace
 
-std::string RoomServer::Start(const ServiceAddress& listen) {
+std::string RoomServer::Start(const ServiceAddress& listen, std::shared_ptr<IRoomDirectory> directory,
+                              std::string advertise) {
     beast::error_code error;
     const auto ip = net::ip::make_address(listen.host, error);
     if (error) return fmt::format("cannot listen on {}: not an IP address", listen.host);
@@ -190,6 +191,9 @@ std::string RoomServer::Start(const ServiceAddress& listen) {
         acceptor.close();
         return fmt::format("cannot listen on {}: {}", ServiceAddress{listen.host, listen.port}.ToUrl(), error.message());
     }
+    if (directory)
+        _hub->UseDirectory(std::move(directory),
+                           advertise.empty() ? ServiceAddress{listen.host, port()}.ToUrl() : std::move(advertise));
     Accept(_io->context, acceptor, _hub, _io->liveSessions);
     Sweep(_io->sweep, _hub);
     _io->work = std::make_unique<net::executor_work_guard<net::io_context::executor_type>>(_io->context.get_executor());

@@ -25,8 +25,10 @@ public:
     RoomServer& operator=(const RoomServer&) = delete;
 
     // Binds and listens (port 0 takes a free one) and starts the I/O threads. Empty on success, else one
-    // line saying why not.
-    std::string Start(const ServiceAddress& listen);
+    // line saying why not. With a directory the node shares its rooms with the other nodes under
+    // `advertise` (empty: the listening address).
+    std::string Start(const ServiceAddress& listen, std::shared_ptr<IRoomDirectory> directory = nullptr,
+                      std::string advertise = {});
     // The port it listens on (after Start).
     uint16_t port() const;
     // Tells every player, closes every room, lets the goodbyes go out (at most a second) and stops the

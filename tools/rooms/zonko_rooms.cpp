@@ -1,7 +1,9 @@
 // zonko-rooms: one node of the room service (docs/rooms.md).
 //
-//   zonko-rooms --listen HOST:PORT [--redis URL] [--settings FILE]
+//   zonko-rooms --listen HOST:PORT [--redis URL [--advertise ws://HOST:PORT]] [--settings FILE]
 //
+// With --redis several nodes share one room directory; each tells clients of the other nodes its
+// --advertise address (default: ws:// and the listening address).
 // Logs one line when it listens; stops cleanly on SIGTERM or SIGINT (players told, rooms closed).
 // Exits 1 with one line on standard error when it cannot start.
 
@@ -12,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "rooms/OpenFileLimit.h"
+#include "rooms/RedisDirectory.h"
 #include "rooms/RoomServer.h"
 #include "rooms/ServerSettings.h"
 #include "rooms/ServiceAddress.h"
@@ -32,8 +35,10 @@ int main(int argc, char** argv) {
     std::string listen = "127.0.0.1:7370";
     std::string redis;
     std::string settingsFile;
+    std::string advertise;
     app.add_option("--listen", listen, "HOST:PORT to listen on (port 0: a free one)")->capture_default_str();
     app.add_option("--redis", redis, "redis://HOST:PORT of the room directory shared by several nodes");
+    app.add_option("--advertise", advertise, "ws://HOST:PORT the other nodes send clients to (with --redis)");
     app.add_option("--settings", settingsFile, "a JSON file of server limits (docs/rooms.md)");
     CLI11_PARSE(app, argc, argv);
 
@@ -45,6 +50,14 @@ int main(int argc, char** argv) {
         if (!loaded.settings) return Fail(loaded.problem);
         settings = *loaded.settings;
     }
+    if (!advertise.empty() && !ParseServiceAddress(advertise))
+        return Fail(fmt::format("--advertise {}: must be ws://HOST:PORT", advertise));
+    std::shared_ptr<IRoomDirectory> directory;
+    if (!redis.empty()) {
+        std::string problem;
+        directory = RedisDirectory::Connect(redis, problem);
+        if (!directory) return Fail(problem);
+    }
     const LogSink log = StandardErrorLog();
     // One socket a player, and a few for the node itself.
     constexpr int kSpareFiles = 64;
@@ -52,10 +65,10 @@ int main(int argc, char** argv) {
         files < uint64_t(settings.maxUsers) + kSpareFiles)
         log(fmt::format("only {} open files allowed: fewer players than maxUsers {} can connect", files, settings.maxUsers));
     RoomServer server(settings, log);
-    if (const std::string problem = server.Start(*address); !problem.empty()) return Fail(problem);
-    log(fmt::format("listening on {} (application {}, game version {}, at most {} players)",
+    if (const std::string problem = server.Start(*address, directory, advertise); !problem.empty()) return Fail(problem);
+    log(fmt::format("listening on {} (application {}, game version {}, at most {} players{})",
                     ServiceAddress{address->host, server.port()}.ToUrl(), settings.applicationId, settings.gameVersion,
-                    settings.maxUsers));
+                    settings.maxUsers, redis.empty() ? "" : ", rooms shared through " + redis));
     server.RunUntilSignal();
     log("stopped");
     return 0;

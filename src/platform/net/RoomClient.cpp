@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
+
+#include "rooms/ServiceAddress.h"
 
 #include <fmt/format.h>
 
@@ -129,8 +132,20 @@ void RoomClient::HandleFrame(Reader& in) {
     switch (in.op()) {
         case Op::Welcome:
             _state = State::Connected;
+            if (_redirecting) {
+                _redirecting = false;
+                Send(Writer(Op::JoinRoom).str(_redirectRoom).take());
+                return;
+            }
             OnConnectedToMaster();
             return;
+        case Op::Redirect: {
+            std::string node = in.str();
+            std::string room = in.str();
+            const auto asked = static_cast<Op>(in.u8());
+            if (in.done() && ParseServiceAddress(node)) FollowRedirect(std::move(node), std::move(room), asked);
+            return;
+        }
         case Op::Refused:
         case Op::Disconnect:
             _closeCause = static_cast<DisconnectCause>(in.u16());
@@ -163,6 +178,7 @@ void RoomClient::HandleFrame(Reader& in) {
             OnJoinedRoom();
             return;
         case Op::RoomJoined:
+            _joinAskedAs = Op::JoinRoom;
             EnterRoom(in.roomState());
             OnJoinedRoom();
             return;
@@ -171,8 +187,9 @@ void RoomClient::HandleFrame(Reader& in) {
             const int code = in.u16();
             const std::string message = in.str();
             if (op == Op::CreateRoom) OnCreateRoomFailed(code, message);
-            if (op == Op::JoinRoom) OnJoinRoomFailed(code, message);
-            if (op == Op::JoinRandom) OnJoinRandomFailed(code, message);
+            const Op asked = op == Op::JoinRoom ? std::exchange(_joinAskedAs, Op::JoinRoom) : op;
+            if (asked == Op::JoinRoom) OnJoinRoomFailed(code, message);
+            if (asked == Op::JoinRandom) OnJoinRandomFailed(code, message);
             return;
         }
         case Op::PlayerEntered: {
@@ -248,8 +265,24 @@ void RoomClient::UpsertLobbyRoom(LobbyRoomInfo room) {
         *it = std::move(room);
 }
 
+void RoomClient::FollowRedirect(std::string node, std::string room, Op asked) {
+    _transport->Close();
+    NetworkSettings there = _settings;
+    there.serverAddress = std::move(node);
+    there.allowEmbeddedServer = false;
+    _transport = _transports(there, _gameVersion);
+    _inbox = std::make_shared<Inbox>();
+    _state = State::Connecting;
+    _redirecting = true;
+    _redirectRoom = std::move(room);
+    _joinAskedAs = asked;
+    _closeCause = DisconnectCause::None;
+    _transport->Open(_inbox);
+}
+
 void RoomClient::Closed(DisconnectCause cause) {
-    const State was = _state;
+    const State was = _redirecting ? State::Connected : _state;
+    _redirecting = false;
     _state = State::Disconnected;
     _room = {};
     _roomList.clear();

@@ -50,6 +50,8 @@ private:
     void HandleFrame(Zonko::Rooms::Reader& in);
     void EnterRoom(Zonko::Rooms::RoomState room);
     void Closed(DisconnectCause cause);
+    // Another node hosts the room: connect there and ask again, as if nothing happened.
+    void FollowRedirect(std::string node, std::string room, Zonko::Rooms::Op asked);
     void UpsertLobbyRoom(LobbyRoomInfo room);
     NetPlayer& AddPlayer(int actor, std::string nickName, bool active);
 
@@ -64,6 +66,10 @@ private:
     std::vector<LobbyRoomInfo> _roomList;
     NetRoom _room;
     int _localActor = 0;
+    bool _redirecting = false;
+    std::string _redirectRoom;
+    // The request a redirected join answers for (a random join is asked as a named one there).
+    Zonko::Rooms::Op _joinAskedAs = Zonko::Rooms::Op::JoinRoom;
 };
 
 }  // namespace Engine
