@@ -45,6 +45,8 @@ constexpr uint8_t kPong = 1;
 const Properties kRandomType{{"type", "random"}};
 constexpr RoomOptions kGameRoom{2, true, true, 1000, 0};
 
+class BenchClient;
+
 struct Totals {
     std::atomic<int> connected{0};
     std::atomic<int> rooms{0};  // rooms holding two players (counted by their creators)
@@ -52,35 +54,51 @@ struct Totals {
     std::atomic<int> errors{0};
     std::atomic<bool> measuring{false};
     std::atomic<bool> stopping{false};
-    std::mutex rttMutex;
-    std::vector<uint32_t> rttMicros;
+    // Clients that moved to the node hosting their room (several nodes).
+    std::mutex movedMutex;
+    std::vector<std::shared_ptr<BenchClient>> moved;
 };
 
 // One bench client: connects, says hello, finds its room and then pings or answers.
 class BenchClient : public std::enable_shared_from_this<BenchClient> {
 public:
-    BenchClient(net::io_context& context, ServiceAddress address, Totals& totals, double pingsPerSecond)
-        : _ws(net::make_strand(context)), _timer(_ws.get_executor()), _address(std::move(address)), _totals(totals),
-          _pingsPerSecond(pingsPerSecond) {}
+    // `room`: a room another node sent this client to; empty: find one by random matchmaking.
+    BenchClient(net::io_context& context, ServiceAddress address, Totals& totals, double pingsPerSecond,
+                std::string room = {})
+        : _context(context), _ws(net::make_strand(context)), _timer(_ws.get_executor()), _address(std::move(address)),
+          _totals(totals), _pingsPerSecond(pingsPerSecond), _room(std::move(room)) {}
 
     void Start(const tcp::resolver::results_type& endpoints) {
         beast::get_lowest_layer(_ws).expires_after(std::chrono::seconds(30));
         beast::get_lowest_layer(_ws).async_connect(endpoints, [self = shared_from_this()](beast::error_code error, auto) {
-            if (error) return self->Error();
-            beast::get_lowest_layer(self->_ws).socket().set_option(tcp::no_delay(true));
-            self->_ws.async_handshake(self->_address.host, "/", [self](beast::error_code handshake) {
-                if (handshake) return self->Error();
-                beast::get_lowest_layer(self->_ws).expires_never();
-                self->_ws.binary(true);
-                // The generator's masks need no secrecy, and the secure generator would cost it time it
-                // should spend keeping the node busy.
-                self->_ws.secure_prng(false);
-                self->Send(Writer(Op::Hello).str("zonko-test").str("2.0").str("").str("").take());
-                self->Read();
-            });
+            self->OnConnected(error);
         });
     }
 
+    void Start(const tcp::endpoint& endpoint) {
+        beast::get_lowest_layer(_ws).expires_after(std::chrono::seconds(30));
+        beast::get_lowest_layer(_ws).async_connect(endpoint, [self = shared_from_this()](beast::error_code error) {
+            self->OnConnected(error);
+        });
+    }
+
+private:
+    void OnConnected(beast::error_code error) {
+        if (error) return Error();
+        beast::get_lowest_layer(_ws).socket().set_option(tcp::no_delay(true));
+        _ws.async_handshake(_address.host, "/", [self = shared_from_this()](beast::error_code handshake) {
+            if (handshake) return self->Error();
+            beast::get_lowest_layer(self->_ws).expires_never();
+            self->_ws.binary(true);
+            // The generator's masks need no secrecy, and the secure generator would cost it time it
+            // should spend keeping the node busy.
+            self->_ws.secure_prng(false);
+            self->Send(Writer(Op::Hello).str("zonko-test").str("2.0").str("").str("").take());
+            self->Read();
+        });
+    }
+
+public:
     // The round trips this client timed, in microseconds (read once the threads have stopped).
     const std::vector<uint32_t>& rtts() const { return _rtts; }
 
@@ -96,7 +114,7 @@ private:
     void Read() {
         _ws.async_read(_buffer, [self = shared_from_this()](beast::error_code error, size_t) {
             if (error) {
-                if (!self->_totals.stopping) self->Error();
+                if (!self->_totals.stopping && !self->_moved) self->Error();
                 return;
             }
             const auto data = self->_buffer.cdata();
@@ -110,10 +128,15 @@ private:
     void Handle(Reader& in) {
         switch (in.op()) {
             case Op::Welcome:
+                if (!_room.empty()) return Send(Writer(Op::JoinRoom).str(_room).take());
                 ++_totals.connected;
                 return Send(Writer(Op::JoinRandom).u8(2).properties(kRandomType).take());
+            case Op::Redirect: {
+                const std::string node = in.str();
+                return MoveTo(node, in.str());
+            }
             case Op::OpFailed:
-                if (static_cast<Op>(in.u8()) == Op::JoinRandom)
+                if (static_cast<Op>(in.u8()) == Op::JoinRandom || !_room.empty())
                     return Send(Writer(Op::CreateRoom).str("").options(kGameRoom).properties(kRandomType).take());
                 return Error();
             case Op::RoomCreated: return WaitForPartner();
@@ -155,6 +178,21 @@ private:
         });
     }
 
+    void MoveTo(const std::string& node, const std::string& room) {
+        const auto address = ParseServiceAddress(node);
+        beast::error_code error;
+        const auto ip = address ? net::ip::make_address(address->host, error) : net::ip::address{};
+        if (!address || error) return Error();
+        auto moved = std::make_shared<BenchClient>(_context, *address, _totals, _pingsPerSecond, room);
+        moved->Start(tcp::endpoint(ip, address->port));
+        {
+            std::lock_guard lock(_totals.movedMutex);
+            _totals.moved.push_back(moved);
+        }
+        _moved = true;
+        _ws.async_close(websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {});
+    }
+
     void Ping() {
         if (_totals.stopping || !_paired) return;
         _sentAt = BenchClock::now();
@@ -193,14 +231,17 @@ private:
         _failed = true;
     }
 
+    net::io_context& _context;
     websocket::stream<beast::tcp_stream> _ws;
     net::steady_timer _timer;
     ServiceAddress _address;
     Totals& _totals;
     double _pingsPerSecond;
+    std::string _room;
     beast::flat_buffer _buffer;
     std::deque<Frame> _queue;
     bool _paired = false;
+    bool _moved = false;
     std::minstd_rand _random{std::random_device{}()};
     bool _failed = false;
     int32_t _sequence = 0;
@@ -282,6 +323,11 @@ int main(int argc, char** argv) {
     const double measured = std::chrono::duration<double>(BenchClock::now() - start).count();
     totals.stopping = true;
     for (auto& client : all) client->Stop();
+    {
+        std::lock_guard lock(totals.movedMutex);
+        for (auto& client : totals.moved) client->Stop();
+        all.insert(all.end(), totals.moved.begin(), totals.moved.end());
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     work.reset();
     context.stop();
