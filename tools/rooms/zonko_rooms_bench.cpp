@@ -141,9 +141,9 @@ private:
                 return Error();
             case Op::RoomCreated: return WaitForPartner();
             case Op::PlayerEntered:
+                if (!_paired) ++_totals.rooms;
                 _paired = true;
                 _timer.cancel();
-                ++_totals.rooms;
                 return;
             case Op::RoomJoined:
                 _paired = true;
