@@ -196,7 +196,7 @@ void RoomHub::JoinRandom(PeerId id, Peer& peer, Reader& in) {
         if (!reserved) return Fail(peer, Op::JoinRandom, RoomError::NoMatchFound);
         if (reserved->node != _nodeUrl) return Redirect(peer, *reserved, Op::JoinRandom);
         auto local = _rooms.find(reserved->name);
-        if (local == _rooms.end() || !_joinable.contains(reserved->name))
+        if (local == _rooms.end() || !_joinable.contains(reserved->name) || ActiveCount(local->second) == 0)
             return Fail(peer, Op::JoinRandom, RoomError::NoMatchFound);
         return Enter(id, peer, local->second, Op::RoomJoined);
     }
@@ -443,10 +443,15 @@ std::string RoomHub::NewRoomName() {
     return _nodeTag.empty() ? fmt::format("room-{}", number) : fmt::format("room-{}-{}", _nodeTag, number);
 }
 
+// Open in the directory means a newcomer would find someone there: a room whose players all left is
+// not offered to random matchmaking while their places are kept.
 DirectoryEntry RoomHub::Entry(const Room& room) const {
-    return {room.name,         _nodeUrl,
-            TypeOf(room.properties), room.options.isOpen,
-            room.options.isVisible, static_cast<int>(room.members.size()),
+    return {room.name,
+            _nodeUrl,
+            TypeOf(room.properties),
+            room.options.isOpen && ActiveCount(room) > 0,
+            room.options.isVisible,
+            static_cast<int>(room.members.size()),
             room.options.maxPlayers};
 }
 

@@ -60,15 +60,16 @@ int main(int argc, char** argv) {
     }
     const LogSink log = StandardErrorLog();
     // One socket a player, and a few for the node itself.
-    constexpr int kSpareFiles = 64;
-    if (const uint64_t files = RaiseOpenFileLimit(uint64_t(settings.maxUsers) + kSpareFiles);
-        files < uint64_t(settings.maxUsers) + kSpareFiles)
-        log(fmt::format("only {} open files allowed: fewer players than maxUsers {} can connect", files, settings.maxUsers));
+    constexpr uint64_t kSpareFiles = 64;
+    const uint64_t files = RaiseOpenFileLimit(uint64_t(settings.maxUsers) + kSpareFiles);
     RoomServer server(settings, log);
     if (const std::string problem = server.Start(*address, directory, advertise); !problem.empty()) return Fail(problem);
     log(fmt::format("listening on {} (application {}, game version {}, at most {} players{})",
                     ServiceAddress{address->host, server.port()}.ToUrl(), settings.applicationId, settings.gameVersion,
                     settings.maxUsers, redis.empty() ? "" : ", rooms shared through " + redis));
+    if (files < uint64_t(settings.maxUsers) + kSpareFiles)
+        log(fmt::format("only {} open files allowed here: fewer than maxUsers {} players can connect", files,
+                        settings.maxUsers));
     server.RunUntilSignal();
     log("stopped");
     return 0;

@@ -145,9 +145,14 @@ private:
                 _paired = true;
                 _timer.cancel();
                 return;
-            case Op::RoomJoined:
+            case Op::RoomJoined: {
+                // A room whose creator has just given up holds nobody to answer: wait like a creator.
+                const RoomState room = in.roomState();
+                if (std::ranges::count_if(room.players, [](const RoomPlayer& p) { return p.isActive; }) < 2)
+                    return WaitForPartner();
                 _paired = true;
                 return Ping();
+            }
             case Op::PlayerLeft:
                 // The creator gave up just as this client came in: look again.
                 _paired = false;
