@@ -75,16 +75,18 @@ TEST_F(MatchmakingTest, AFullOrClosedRoomRefusesANewPlayer) {
     (*c)->JoinRandomRoom({}, 0);
     ASSERT_TRUE(PumpUntil({c.get()}, [&] { return c->Heard("joinFailed:2") && c->Heard("randomFailed:4"); }));
 
+    (*c)->JoinLobby();
+    ASSERT_TRUE(PumpUntil({c.get()}, [&] { return c->Heard("lobby"); }));
     auto d = Connect();
     (*d)->CreateRoom("closed-room", GameRoomOptions(), kFriendType);
-    ASSERT_TRUE(PumpUntil({d.get()}, [&] { return d->Heard("joined"); }));
+    const auto listed = [&]() -> const LobbyRoomInfo* {
+        const auto& list = (*c)->RoomList();
+        const auto it = std::ranges::find(list, std::string("closed-room"), &LobbyRoomInfo::name);
+        return it == list.end() ? nullptr : &*it;
+    };
+    ASSERT_TRUE(PumpUntil({c.get(), d.get()}, [&] { return d->Heard("joined") && listed(); }));
     (*d)->SetRoomOpen(false);
-    (*c)->JoinLobby();
-    ASSERT_TRUE(PumpUntil({c.get(), d.get()}, [&] { return c->Heard("lobby"); }));
-    const auto& list = (*c)->RoomList();
-    const auto closed = std::ranges::find(list, std::string("closed-room"), &LobbyRoomInfo::name);
-    ASSERT_NE(closed, list.end());
-    EXPECT_FALSE(closed->isOpen);
+    ASSERT_TRUE(PumpUntil({c.get(), d.get()}, [&] { return !listed()->isOpen; })) << "the lobby hears of the closing";
     (*c)->JoinRoom("closed-room");
     ASSERT_TRUE(PumpUntil({c.get()}, [&] { return c->Heard("joinFailed:3"); }));
     (*c)->CreateRoom("closed-room", GameRoomOptions(), kFriendType);
