@@ -196,13 +196,13 @@ void RoomHub::JoinRandom(PeerId id, Peer& peer, Reader& in) {
         if (!reserved) return Fail(peer, Op::JoinRandom, RoomError::NoMatchFound);
         if (reserved->node != _nodeUrl) return Redirect(peer, *reserved, Op::JoinRandom);
         auto local = _rooms.find(reserved->name);
-        if (local == _rooms.end() || !_joinable.contains(reserved->name) || ActiveCount(local->second) == 0)
+        if (local == _rooms.end() || !_joinable.contains(reserved->name))
             return Fail(peer, Op::JoinRandom, RoomError::NoMatchFound);
         return Enter(id, peer, local->second, Op::RoomJoined);
     }
     for (const auto& name : _joinable) {
         Room& room = _rooms.find(name)->second;
-        if (Matches(room, maxPlayers, filter) && ActiveCount(room) > 0) return Enter(id, peer, room, Op::RoomJoined);
+        if (Matches(room, maxPlayers, filter)) return Enter(id, peer, room, Op::RoomJoined);
     }
     Fail(peer, Op::JoinRandom, RoomError::NoMatchFound);
 }
@@ -416,8 +416,10 @@ RoomState RoomHub::StateFor(const Room& room, uint8_t localActor) const {
     return state;
 }
 
+// Random matchmaking only looks at these, so a room whose players all left (their places kept) is not
+// among them: a newcomer there would find nobody.
 void RoomHub::UpdateJoinable(const Room& room) {
-    if (room.options.isOpen && room.members.size() < room.options.maxPlayers)
+    if (room.options.isOpen && room.members.size() < room.options.maxPlayers && ActiveCount(room) > 0)
         _joinable.insert(room.name);
     else
         _joinable.erase(room.name);

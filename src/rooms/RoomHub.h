@@ -134,7 +134,7 @@ private:
     mutable std::mutex _mutex;
     std::unordered_map<PeerId, Peer> _peers;
     std::map<std::string, Room, std::less<>> _rooms;
-    std::set<std::string, std::less<>> _joinable;  // open rooms with a free place
+    std::set<std::string, std::less<>> _joinable;  // open rooms with a free place and someone in them
     std::set<PeerId> _lobby;
     PeerId _nextPeer = 1;
     uint64_t _nextRoomNumber = 1;

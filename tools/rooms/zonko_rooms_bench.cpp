@@ -141,7 +141,8 @@ private:
                 return Error();
             case Op::RoomCreated: return WaitForPartner();
             case Op::PlayerEntered:
-                if (!_paired) ++_totals.rooms;
+                if (!_counted) ++_totals.rooms;
+                _counted = true;
                 _paired = true;
                 _timer.cancel();
                 return;
@@ -157,7 +158,12 @@ private:
                 // The creator gave up just as this client came in: look again.
                 _paired = false;
                 return Send(Writer(Op::LeaveRoom).take());
-            case Op::RoomLeft: return Send(Writer(Op::JoinRandom).u8(2).properties(kRandomType).take());
+            case Op::RoomLeft:
+                // A partner that came in just as this client gave up: that room no longer counts.
+                if (_counted) --_totals.rooms;
+                _counted = false;
+                _paired = false;
+                return Send(Writer(Op::JoinRandom).u8(2).properties(kRandomType).take());
             case Op::Event: {
                 in.u8();
                 const uint8_t code = in.u8();
@@ -246,6 +252,7 @@ private:
     beast::flat_buffer _buffer;
     std::deque<Frame> _queue;
     bool _paired = false;
+    bool _counted = false;  // this client counted its room as paired
     bool _moved = false;
     std::minstd_rand _random{std::random_device{}()};
     bool _failed = false;
