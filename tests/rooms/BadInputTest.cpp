@@ -182,7 +182,9 @@ TEST_F(BadInputTest, OffendersAreDroppedWithAReasonWhileAMatchGoesOn) {
         for (const auto& frame : offence.frames)
             if (!socket.Send(frame, !offence.text)) break;
         const DisconnectCause cause = socket.ReadToClose();
-        if (offence.cause != DisconnectCause::None) EXPECT_EQ(cause, offence.cause);
+        if (offence.cause != DisconnectCause::None) {
+            EXPECT_EQ(cause, offence.cause);
+        }
         // The close can overtake the log line by a moment.
         EXPECT_TRUE(PumpUntil({}, [&] { return LogHas(offence.logged); }));
     }

@@ -159,7 +159,9 @@ TEST_F(ScaleOutTest, AHundredClientsRacingForOneFriendRoomMakeOneRoomOfTwo) {
         ASSERT_TRUE(settled(*player)) << "a client never settled: " << player->heard.back();
         joined += player->Heard("joined");
         created += player->Heard("created");
-        if (player->Heard("joined")) EXPECT_EQ((**player).CurrentRoom()->name, "race-room");
+        if (player->Heard("joined")) {
+            EXPECT_EQ((**player).CurrentRoom()->name, "race-room");
+        }
     }
     EXPECT_EQ(created, 1);
     EXPECT_EQ(joined, 2);
