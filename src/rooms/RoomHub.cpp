@@ -121,11 +121,9 @@ void RoomHub::Hello(PeerId id, Peer& peer, Reader& in) {
         return refuse(DisconnectCause::MaxUsers, fmt::format("the service holds its most players ({})", _settings.maxUsers));
     if (userId.empty()) userId = fmt::format("guest-{}", id);
     // A player whose old connection has not been noticed as gone yet takes its place over.
-    for (auto& [otherId, other] : _peers)
-        if (otherId != id && other.welcomed && other.userId == userId) {
-            DropLocked(otherId, DisconnectCause::ConnectionLost, "the same player connected again");
-            break;
-        }
+    if (const auto old = _peerByUser.find(userId); old != _peerByUser.end())
+        DropLocked(old->second, DisconnectCause::ConnectionLost, "the same player connected again");
+    _peerByUser[userId] = id;
     peer.welcomed = true;
     peer.userId = std::move(userId);
     peer.nickname = std::move(nickname);
@@ -308,8 +306,7 @@ void RoomHub::Detach(PeerId id) {
     auto it = _peers.find(id);
     if (it == _peers.end()) return;
     if (!it->second.room.empty()) LeaveRoom(it->second);
-    if (it->second.welcomed) --_welcomed;
-    _lobby.erase(id);
+    Forget(id, it->second);
     _peers.erase(it);
 }
 
@@ -326,9 +323,16 @@ void RoomHub::DropLocked(PeerId id, DisconnectCause cause, std::string_view reas
     Send(peer, Writer(Op::Disconnect).u16(uint16_t(cause)).str(reason).take());
     peer.link->Close();
     if (!peer.room.empty()) LeaveRoom(peer);
-    if (peer.welcomed) --_welcomed;
-    _lobby.erase(id);
+    Forget(id, peer);
     _peers.erase(it);
+}
+
+void RoomHub::Forget(PeerId id, const Peer& peer) {
+    if (peer.welcomed) {
+        --_welcomed;
+        if (const auto it = _peerByUser.find(peer.userId); it != _peerByUser.end() && it->second == id) _peerByUser.erase(it);
+    }
+    _lobby.erase(id);
 }
 
 void RoomHub::Sweep() {
@@ -364,6 +368,7 @@ void RoomHub::Shutdown() {
     if (_directory)
         for (const auto& [name, room] : _rooms) _directory->Remove(Entry(room));
     _peers.clear();
+    _peerByUser.clear();
     _rooms.clear();
     _joinable.clear();
     _lobby.clear();

@@ -117,6 +117,8 @@ private:
     void RefreshDirectory(Clock::time_point now);
 
     bool IsFlood(Peer& peer);
+    // Takes a closing connection out of the counts and indexes.
+    void Forget(PeerId id, const Peer& peer);
     void DropLocked(PeerId id, DisconnectCause cause, std::string_view reason);
     void Fail(Peer& peer, Op op, RoomError error);
     void Send(const Peer& peer, Frame frame) const;
@@ -133,6 +135,7 @@ private:
     std::function<Clock::time_point()> _now;
     mutable std::mutex _mutex;
     std::unordered_map<PeerId, Peer> _peers;
+    std::unordered_map<std::string, PeerId> _peerByUser;  // welcomed connections
     std::map<std::string, Room, std::less<>> _rooms;
     std::set<std::string, std::less<>> _joinable;  // open rooms with a free place and someone in them
     std::set<PeerId> _lobby;
