@@ -31,6 +31,8 @@ add_library(CLI11::CLI11 ALIAS zonko_web_headers)
 include(cmake/ZonkoModules.cmake)
 
 include(cmake/ZonkoGame.cmake)
+# The settings name the room service's address; the browser reads it without the room service's client.
+target_sources(zonko_game PRIVATE ${CMAKE_SOURCE_DIR}/src/rooms/ServiceAddress.cpp)
 zonko_module(zonko_web       src/platform/web             DEPS zonko_media zonko_tween zonko_services zonko_headless)
 # The window's letterbox and fill shapes are plain geometry, shared with the canvas.
 target_sources(zonko_web PRIVATE src/platform/sdl/Letterbox.cpp src/platform/sdl/Mesh.cpp)
