@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/AuthoredFiles.h"
+#include "rooms/ServiceAddress.h"
 #include "services/AuthoredJson.h"
 
 namespace Tavrix::Game {
@@ -54,6 +55,9 @@ constexpr LinkField kLinkFields[] = {
 };
 // The pages are handed to the system's browser, so only a web address is accepted, never a file or a command.
 constexpr std::string_view kLinkScheme = "https://";
+constexpr std::string_view kNetworkEntry = "network";
+constexpr std::string_view kRoomServiceField = "roomServiceAddress";
+constexpr std::string_view kStartInGameField = "startRoomServiceInGame";
 
 class SettingsReader {
 public:
@@ -85,6 +89,14 @@ public:
                 return Fail("links", field.name, fmt::format("must be a web address starting with {}", kLinkScheme));
             settings.*field.member = link.get<std::string>();
         }
+        const json& network = root[std::string(kNetworkEntry)];
+        const json& address = network[std::string(kRoomServiceField)];
+        if (!address.is_string() || !Zonko::Rooms::ParseServiceAddress(address.get<std::string>()))
+            return Fail(kNetworkEntry, kRoomServiceField, "must be a service address ws://HOST:PORT");
+        settings.roomServiceAddress = address.get<std::string>();
+        const json& startInGame = network[std::string(kStartInGameField)];
+        if (!startInGame.is_boolean()) return Fail(kNetworkEntry, kStartInGameField, "must be true or false");
+        settings.startRoomServiceInGame = startInGame.get<bool>();
         return {settings, {}};
     }
 
@@ -103,6 +115,7 @@ private:
         expected["levels"].insert(std::string(kMotivationalField));
         expected["startup"].insert(std::string(kSplashField));
         for (const auto& field : kLinkFields) expected["links"].insert(std::string(field.name));
+        expected[std::string(kNetworkEntry)] = {std::string(kRoomServiceField), std::string(kStartInGameField)};
         for (const auto& [entry, value] : root.items())
             if (!expected.contains(entry)) return Line(entry, {}, "is not a settings entry");
         for (const auto& [entry, fields] : expected) {

@@ -36,6 +36,11 @@ struct GameSettings {
     std::string storePageUrl = "https://zonkotest.app/rate";
     std::string socialPageUrl = "https://zonkotest.app/like";
 
+    // The two-player room service: its address ("ws://HOST:PORT"), and whether the game may start the
+    // service inside itself there when nothing answers (loopback addresses only).
+    std::string roomServiceAddress = "ws://127.0.0.1:7370";
+    bool startRoomServiceInGame = true;
+
     bool operator==(const GameSettings&) const = default;
 };
 

@@ -22,7 +22,8 @@ Json ValidFile() {
       "levels": {"noOfQuestionInALevel": 8, "dontRediculeWarningAfterAttempt": 2,
                  "failCertificateAfterAttempt": 4, "motivitionlMesssageAfterQuestionNo": [2, 5]},
       "startup": {"splashScreenDuration": 1.5},
-      "links": {"storePageUrl": "https://example.org/rate", "socialPageUrl": "https://example.org/like"}
+      "links": {"storePageUrl": "https://example.org/rate", "socialPageUrl": "https://example.org/like"},
+      "network": {"roomServiceAddress": "ws://10.0.0.5:7400", "startRoomServiceInGame": false}
     })");
 }
 
@@ -45,6 +46,8 @@ TEST(GameSettingsFile, EveryFieldReachesTheSettings) {
     EXPECT_FLOAT_EQ(s._splashScreenDuration, 1.5f);
     EXPECT_EQ(s.storePageUrl, "https://example.org/rate");
     EXPECT_EQ(s.socialPageUrl, "https://example.org/like");
+    EXPECT_EQ(s.roomServiceAddress, "ws://10.0.0.5:7400");
+    EXPECT_FALSE(s.startRoomServiceInGame);
 }
 
 TEST(GameSettingsFile, TheShippedFileIsValidAndHoldsTheDocumentedValues) {
@@ -108,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"LinkToAFile", [](Json& f) { f["links"]["storePageUrl"] = "file:///etc/passwd"; },
                 "data/settings.json: entry links: field storePageUrl: must be a web address starting with https://"},
         BadFile{"LinkWithAnOption", [](Json& f) { f["links"]["socialPageUrl"] = "https://x.org --new-window"; },
-                "data/settings.json: entry links: field socialPageUrl: must be a web address starting with https://"}),
+                "data/settings.json: entry links: field socialPageUrl: must be a web address starting with https://"},
+        BadFile{"RoomServiceWithoutPort", [](Json& f) { f["network"]["roomServiceAddress"] = "ws://127.0.0.1"; },
+                "data/settings.json: entry network: field roomServiceAddress: must be a service address ws://HOST:PORT"},
+        BadFile{"StartInGameAsText", [](Json& f) { f["network"]["startRoomServiceInGame"] = "yes"; },
+                "data/settings.json: entry network: field startRoomServiceInGame: must be true or false"}),
     [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include "platform/net/EmbeddedRoomServer.h"
+
+#include <iostream>
+
+namespace Engine {
+
+using namespace Zonko::Rooms;
+
+namespace {
+// The embedded service carries one machine's players: a couple of threads are plenty.
+constexpr int kEmbeddedIoThreads = 2;
+}
+
+bool EmbeddedRoomServer::IsLoopback(std::string_view host) {
+    return host == "127.0.0.1" || host == "::1" || host == "localhost";
+}
+
+bool EmbeddedRoomServer::EnsureRunning(const ServiceAddress& address, std::string_view applicationId,
+                                       std::string_view gameVersion) {
+    std::lock_guard lock(_mutex);
+    if (_server) return true;
+    if (!IsLoopback(address.host)) return false;
+    ServerSettings settings;
+    settings.applicationId = std::string(applicationId);
+    settings.gameVersion = std::string(gameVersion);
+    settings.ioThreads = kEmbeddedIoThreads;
+    auto log = [](std::string_view line) { std::cerr << "zonko: room service: " << line << '\n'; };
+    auto server = std::make_unique<RoomServer>(settings, log);
+    const ServiceAddress listen{address.host == "localhost" ? "127.0.0.1" : address.host, address.port};
+    if (const std::string problem = server->Start(listen); !problem.empty()) {
+        log(problem);
+        return false;
+    }
+    log("started inside the game on " + listen.ToUrl());
+    _server = std::move(server);
+    return true;
+}
+
+bool EmbeddedRoomServer::running() const {
+    std::lock_guard lock(_mutex);
+    return _server != nullptr;
+}
+
+}  // namespace Engine

@@ -1,0 +1,49 @@
+#pragma once
+// One room-service node: a WebSocket listener (Boost.Beast) on a pool of I/O threads in front of a
+// RoomHub. `zonko-rooms` runs one; the game starts one inside itself when nothing answers at its
+// service address; tests start one on a free loopback port.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "rooms/RoomHub.h"
+#include "rooms/ServerSettings.h"
+#include "rooms/ServiceAddress.h"
+
+namespace Zonko::Rooms {
+
+class RoomServer {
+public:
+    explicit RoomServer(ServerSettings settings = {}, LogSink log = StandardErrorLog());
+    ~RoomServer();
+    RoomServer(const RoomServer&) = delete;
+    RoomServer& operator=(const RoomServer&) = delete;
+
+    // Binds and listens (port 0 takes a free one) and starts the I/O threads. Empty on success, else one
+    // line saying why not.
+    std::string Start(const ServiceAddress& listen);
+    // The port it listens on (after Start).
+    uint16_t port() const;
+    // Tells every player, closes every room, lets the goodbyes go out (at most a second) and stops the
+    // threads. Idempotent; the destructor calls it.
+    void Stop();
+    // Blocks until SIGTERM or SIGINT, then stops.
+    void RunUntilSignal();
+
+    RoomHub& hub() { return *_hub; }
+
+private:
+    struct Io;
+    std::unique_ptr<Io> _io;
+    std::shared_ptr<RoomHub> _hub;
+    LogSink _log;
+    std::vector<std::thread> _threads;
+    std::atomic<bool> _stopped{false};
+};
+
+}  // namespace Zonko::Rooms

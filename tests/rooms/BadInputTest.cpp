@@ -1,0 +1,202 @@
+// Hostile and broken input: the node keeps serving everyone else, drops the offender with a reason in
+// its log, and never falls over.
+
+#include <random>
+#include <utility>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "rooms/RoomServerFixture.h"
+
+namespace Zonko::Rooms::Testing {
+namespace {
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+
+// A bare WebSocket to the node that sends whatever it is told.
+class RawSocket {
+public:
+    explicit RawSocket(uint16_t port) {
+        net::ip::tcp::resolver resolver(_context);
+        _ws.next_layer().connect(resolver.resolve("127.0.0.1", std::to_string(port)));
+        _ws.handshake("127.0.0.1", "/");
+        _ws.binary(true);
+    }
+
+    // False once the node has closed the connection.
+    bool Send(const Frame& frame, bool binary = true) {
+        beast::error_code error;
+        _ws.binary(binary);
+        _ws.write(net::buffer(frame), error);
+        return !error;
+    }
+
+    // Reads until the node closes; the last Disconnect cause it sent, if any.
+    DisconnectCause ReadToClose() {
+        DisconnectCause cause = DisconnectCause::None;
+        beast::get_lowest_layer(_ws).expires_after(std::chrono::seconds(3));
+        for (;;) {
+            beast::flat_buffer buffer;
+            beast::error_code error;
+            _ws.read(buffer, error);
+            if (error) return cause;
+            const auto data = buffer.cdata();
+            Reader in({static_cast<const uint8_t*>(data.data()), data.size()});
+            if (in.op() == Op::Disconnect) cause = static_cast<DisconnectCause>(in.u16());
+        }
+    }
+
+private:
+    net::io_context _context;
+    websocket::stream<beast::tcp_stream> _ws{_context};
+};
+
+Frame Hello() { return Writer(Op::Hello).str("zonko-test").str("2.0").str("").str("").take(); }
+
+// The requests a client may send, well formed, to be cut and mangled.
+std::vector<Frame> SampleRequests() {
+    return {
+        Hello(),
+        Writer(Op::JoinLobby).take(),
+        Writer(Op::CreateRoom).str("fuzz").options({2, true, true, 1000, 0}).properties(kFriendType).take(),
+        Writer(Op::CreateRoom).str("").options({2, true, true, 1000, 0}).properties(kRandomType).take(),
+        Writer(Op::JoinRoom).str("fuzz").take(),
+        Writer(Op::JoinRandom).u8(2).properties(kRandomType).take(),
+        Writer(Op::RaiseEvent).u8(0).payload(int32_t{7}).take(),
+        Writer(Op::RaiseEvent).u8(10).payload(std::string("1&2&Zed")).take(),
+        Writer(Op::SetOpen).u8(0).take(),
+        Writer(Op::LeaveRoom).take(),
+        Writer(Op::LeaveLobby).take(),
+    };
+}
+
+// One frame of the fuzz: random bytes, a valid header before random bytes, or a real request cut short
+// or with a byte flipped.
+Frame FuzzFrame(std::mt19937& random, const std::vector<Frame>& samples) {
+    std::uniform_int_distribution<int> byte(0, 255);
+    const int kind = static_cast<int>(random() % 4);
+    Frame frame;
+    if (kind == 0) {
+        frame.resize(random() % 48);
+        for (auto& b : frame) b = static_cast<uint8_t>(byte(random));
+    } else if (kind == 1) {
+        frame = {1, kRoomProtocolVersion, static_cast<uint8_t>(byte(random))};
+        const size_t extra = random() % 40;
+        for (size_t i = 0; i < extra; ++i) frame.push_back(static_cast<uint8_t>(byte(random)));
+    } else {
+        frame = samples[random() % samples.size()];
+        if (kind == 2)
+            frame.resize(random() % (frame.size() + 1));
+        else if (!frame.empty())
+            frame[random() % frame.size()] ^= static_cast<uint8_t>(1u << (random() % 8));
+    }
+    return frame;
+}
+
+// Counts what the hub sends and whether it closed.
+class CountingPeer final : public IPeer {
+public:
+    void Deliver(SharedFrame) override { ++delivered; }
+    void Close() override { closed = true; }
+    int delivered = 0;
+    bool closed = false;
+};
+
+using BadInputTest = RoomServerFixture;
+
+TEST_F(BadInputTest, AHundredThousandMangledFramesLeaveTheHubServing) {
+    ServerSettings settings;
+    settings.maxMessagesPerSecond = 1'000'000;
+    int drops = 0;
+    RoomHub hub(settings, [&](std::string_view line) { drops += line.find("dropped connection") != std::string_view::npos; });
+    const auto samples = SampleRequests();
+    std::mt19937 random(20261225);
+
+    // Two honest players in a room of their own.
+    auto a = std::make_shared<CountingPeer>();
+    auto b = std::make_shared<CountingPeer>();
+    const PeerId idA = hub.Attach(a);
+    const PeerId idB = hub.Attach(b);
+    hub.Receive(idA, Hello());
+    hub.Receive(idB, Hello());
+    hub.Receive(idA, Writer(Op::CreateRoom).str("honest").options({2, true, true, 1000, 0}).properties(kFriendType).take());
+    hub.Receive(idB, Writer(Op::JoinRoom).str("honest").take());
+
+    constexpr int kFrames = 100'000;
+    std::shared_ptr<CountingPeer> fuzzer;
+    PeerId fuzzId = 0;
+    for (int i = 0; i < kFrames; ++i) {
+        if (!fuzzer || fuzzer->closed) {
+            fuzzer = std::make_shared<CountingPeer>();
+            fuzzId = hub.Attach(fuzzer);
+            if (random() % 2) hub.Receive(fuzzId, Hello());
+        }
+        hub.Receive(fuzzId, FuzzFrame(random, samples));
+        if (i % 1000 == 0) hub.Sweep();
+    }
+    EXPECT_GT(drops, 1000);
+
+    const int before = b->delivered;
+    hub.Receive(idA, Writer(Op::RaiseEvent).u8(0).payload(int32_t{42}).take());
+    EXPECT_EQ(b->delivered, before + 1);
+    EXPECT_FALSE(a->closed);
+    EXPECT_FALSE(b->closed);
+}
+
+TEST_F(BadInputTest, OffendersAreDroppedWithAReasonWhileAMatchGoesOn) {
+    ServerSettings settings;
+    settings.maxMessageBytes = 256;
+    settings.maxMessagesPerSecond = 100;
+    StartServer(settings);
+    auto a = Connect();
+    auto b = Connect();
+    (*a)->CreateRoom("busy", GameRoomOptions(), kFriendType);
+    ASSERT_TRUE(PumpUntil({a.get()}, [&] { return a->Heard("joined"); }));
+    (*b)->JoinRoom("busy");
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return b->Heard("joined"); }));
+
+    struct Offence {
+        const char* name;
+        std::vector<Frame> frames;
+        bool text = false;
+        DisconnectCause cause;
+        const char* logged;
+    };
+    std::vector<Frame> flood(150, Writer(Op::JoinLobby).take());
+    flood.insert(flood.begin(), Hello());
+    const std::vector<Offence> offences = {
+        {"truncated hello", {Frame{1, 1, 1, 0, 9, 'z'}}, false, DisconnectCause::ProtocolError, "a malformed hello"},
+        {"request before hello", {Writer(Op::JoinLobby).take()}, false, DisconnectCause::ProtocolError, "before the hello"},
+        {"other version", {Frame{1, 9, 1}}, false, DisconnectCause::ProtocolError, "another service or version"},
+        {"oversized", {Hello(), Frame(1000, 7)}, false, DisconnectCause::None, "more than 256 bytes"},
+        {"text frame", {Hello(), Frame{'h', 'i'}}, true, DisconnectCause::None, "a text frame"},
+        {"flood", flood, false, DisconnectCause::Flood, "more than 100 messages in one second"},
+    };
+    for (const auto& offence : offences) {
+        SCOPED_TRACE(offence.name);
+        RawSocket socket(server->port());
+        for (const auto& frame : offence.frames)
+            if (!socket.Send(frame, !offence.text)) break;
+        const DisconnectCause cause = socket.ReadToClose();
+        if (offence.cause != DisconnectCause::None) EXPECT_EQ(cause, offence.cause);
+        // The close can overtake the log line by a moment.
+        EXPECT_TRUE(PumpUntil({}, [&] { return LogHas(offence.logged); }));
+    }
+
+    // An event outside a room is refused, and the connection stays.
+    RawSocket lonely(server->port());
+    ASSERT_TRUE(lonely.Send(Hello()));
+    ASSERT_TRUE(lonely.Send(Writer(Op::RaiseEvent).u8(0).payload(int32_t{1}).take()));
+
+    (*a)->RaiseEvent(1, 77);
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return b->events.size() == 1; }));
+    EXPECT_EQ(b->events[0].payload, EventPayload{77});
+    EXPECT_TRUE((*a)->IsConnected());
+}
+
+}  // namespace
+}  // namespace Zonko::Rooms::Testing

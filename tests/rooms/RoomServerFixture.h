@@ -1,0 +1,70 @@
+#pragma once
+// A room-service node on a free loopback port, its log, and players that connect to it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/net/NetTestPlayer.h"
+#include "platform/net/Network.h"
+#include "rooms/RoomServer.h"
+
+namespace Zonko::Rooms::Testing {
+
+using Engine::Testing::NetTestPlayer;
+using Engine::Testing::PumpUntil;
+
+// The room options every room of the game is created with.
+inline RoomOptions GameRoomOptions(uint32_t playerTtlMs = 1000) { return {2, true, true, playerTtlMs, 0}; }
+inline const Properties kRandomType{{"type", "random"}};
+inline const Properties kFriendType{{"type", "friend"}};
+
+class RoomServerFixture : public ::testing::Test {
+protected:
+    void StartServer(ServerSettings settings = {}) {
+        settings.ioThreads = 2;
+        server = std::make_unique<RoomServer>(settings, [this](std::string_view line) {
+            std::lock_guard lock(_logMutex);
+            _log.emplace_back(line);
+        });
+        ASSERT_EQ(server->Start({"127.0.0.1", 0}), "");
+        url = ServiceAddress{"127.0.0.1", server->port()}.ToUrl();
+    }
+
+    void SetUp() override { StartServer(); }
+    // The server logs into this fixture until it has stopped.
+    void TearDown() override { server.reset(); }
+
+    // A player that has connected (or tried to) with `version`.
+    std::unique_ptr<NetTestPlayer> Connect(std::string_view version = "2.0") {
+        auto player = std::make_unique<NetTestPlayer>(Engine::MakeRoomServiceClient());
+        Engine::NetworkSettings settings;
+        settings.serverAddress = url;
+        (*player)->ConnectUsingSettings(settings, version);
+        auto* p = player.get();
+        PumpUntil({p}, [p] { return p->Heard("connected") || (!p->heard.empty() && p->heard.back().starts_with("disconnected")); });
+        return player;
+    }
+
+    std::vector<std::string> LogLines() {
+        std::lock_guard lock(_logMutex);
+        return _log;
+    }
+    bool LogHas(std::string_view part) {
+        for (const auto& line : LogLines())
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    std::unique_ptr<RoomServer> server;
+    std::string url;
+
+private:
+    std::mutex _logMutex;
+    std::vector<std::string> _log;
+};
+
+}  // namespace Zonko::Rooms::Testing

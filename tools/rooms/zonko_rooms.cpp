@@ -1,0 +1,62 @@
+// zonko-rooms: one node of the room service (docs/rooms.md).
+//
+//   zonko-rooms --listen HOST:PORT [--redis URL] [--settings FILE]
+//
+// Logs one line when it listens; stops cleanly on SIGTERM or SIGINT (players told, rooms closed).
+// Exits 1 with one line on standard error when it cannot start.
+
+#include <iostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "rooms/OpenFileLimit.h"
+#include "rooms/RoomServer.h"
+#include "rooms/ServerSettings.h"
+#include "rooms/ServiceAddress.h"
+
+using namespace Zonko::Rooms;
+
+namespace {
+
+int Fail(const std::string& line) {
+    std::cerr << "zonko-rooms: " << line << '\n';
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"zonko-rooms: the room service of Zonko Test's two-player mode"};
+    std::string listen = "127.0.0.1:7370";
+    std::string redis;
+    std::string settingsFile;
+    app.add_option("--listen", listen, "HOST:PORT to listen on (port 0: a free one)")->capture_default_str();
+    app.add_option("--redis", redis, "redis://HOST:PORT of the room directory shared by several nodes");
+    app.add_option("--settings", settingsFile, "a JSON file of server limits (docs/rooms.md)");
+    CLI11_PARSE(app, argc, argv);
+
+    const auto address = ParseServiceAddress(listen, false, true);
+    if (!address) return Fail(fmt::format("--listen {}: must be HOST:PORT, e.g. 127.0.0.1:7370", listen));
+    ServerSettings settings;
+    if (!settingsFile.empty()) {
+        auto loaded = LoadServerSettings(settingsFile);
+        if (!loaded.settings) return Fail(loaded.problem);
+        settings = *loaded.settings;
+    }
+    const LogSink log = StandardErrorLog();
+    // One socket a player, and a few for the node itself.
+    constexpr int kSpareFiles = 64;
+    if (const uint64_t files = RaiseOpenFileLimit(uint64_t(settings.maxUsers) + kSpareFiles);
+        files < uint64_t(settings.maxUsers) + kSpareFiles)
+        log(fmt::format("only {} open files allowed: fewer players than maxUsers {} can connect", files, settings.maxUsers));
+    RoomServer server(settings, log);
+    if (const std::string problem = server.Start(*address); !problem.empty()) return Fail(problem);
+    log(fmt::format("listening on {} (application {}, game version {}, at most {} players)",
+                    ServiceAddress{address->host, server.port()}.ToUrl(), settings.applicationId, settings.gameVersion,
+                    settings.maxUsers));
+    server.RunUntilSignal();
+    log("stopped");
+    return 0;
+}
