@@ -1,7 +1,9 @@
 // zonko-rooms: one node of the room service (docs/rooms.md).
 //
-//   zonko-rooms --listen HOST:PORT [--redis URL] [--settings FILE]
+//   zonko-rooms --listen HOST:PORT [--redis URL] [--settings FILE] [--scores FILE]
 //
+// The same connections carry the leaderboard: its scores go to the SQLite file of --scores (made when
+// missing), or to Redis sorted sets with --redis, where several nodes share them.
 // Logs one line when it listens; stops cleanly on SIGTERM or SIGINT (players told, rooms closed).
 // Exits 1 with one line on standard error when it cannot start.
 
@@ -11,6 +13,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "leaderboard/DeskService.h"
 #include "rooms/OpenFileLimit.h"
 #include "rooms/RoomServer.h"
 #include "rooms/ServerSettings.h"
@@ -32,9 +35,11 @@ int main(int argc, char** argv) {
     std::string listen = "127.0.0.1:7370";
     std::string redis;
     std::string settingsFile;
+    std::string scoreFile = "zonko-scores.sqlite";
     app.add_option("--listen", listen, "HOST:PORT to listen on (port 0: a free one)")->capture_default_str();
     app.add_option("--redis", redis, "redis://HOST:PORT of the room directory shared by several nodes");
     app.add_option("--settings", settingsFile, "a JSON file of server limits (docs/rooms.md)");
+    app.add_option("--scores", scoreFile, "the leaderboard's SQLite file when there is no --redis")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     const auto address = ParseServiceAddress(listen, false, true);
@@ -52,10 +57,15 @@ int main(int argc, char** argv) {
         files < uint64_t(settings.maxUsers) + kSpareFiles)
         log(fmt::format("only {} open files allowed: fewer players than maxUsers {} can connect", files, settings.maxUsers));
     RoomServer server(settings, log);
+    std::string storeProblem;
+    auto desk = Zonko::Leaderboard::OpenDeskService(scoreFile, redis, log, storeProblem);
+    if (!desk) return Fail(storeProblem);
+    server.Serve(WireService::Leaderboard, std::move(desk));
     if (const std::string problem = server.Start(*address); !problem.empty()) return Fail(problem);
     log(fmt::format("listening on {} (application {}, game version {}, at most {} players)",
                     ServiceAddress{address->host, server.port()}.ToUrl(), settings.applicationId, settings.gameVersion,
                     settings.maxUsers));
+    log(redis.empty() ? fmt::format("leaderboard scores in {}", scoreFile) : fmt::format("leaderboard scores in {}", redis));
     server.RunUntilSignal();
     log("stopped");
     return 0;

@@ -58,6 +58,8 @@ public:
     // The analytics file's name in the data folder.
     static constexpr std::string_view AnalyticsFile = "analytics.jsonl";
 
+    // Hands on the games service's answers, in the input phase like the networking service's.
+    void OnInput() override;
     // Steps the ad network by the frame's real time.
     void OnAnimate() override;
 
