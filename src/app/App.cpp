@@ -12,6 +12,7 @@
 #include "app/DemoScene.h"
 #include "app/GameScene.h"
 #include "app/GameDriver.h"
+#include "app/GamesServiceSetup.h"
 #include "app/Managers.h"
 #include "app/QuestionPreview.h"
 #include "foundation/Log.h"
@@ -122,6 +123,7 @@ bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& er
     }
     world.System<GameContent>().settings = *settings.settings;
     if (!LoadServicesContent(world, options.contentDir, error)) return false;
+    InstallGamesService(world, options);
     if (options.previewQuestion)
         RegisterQuestionPreview(world, loaded.catalogues->Questions, *options.previewQuestion);
     world.System<GameContent>().catalogues = std::move(*loaded.catalogues);

@@ -38,7 +38,7 @@ bool EmbeddedRoomServer::EnsureRunning(const ServiceAddress& address, std::strin
         log(problem);
         return false;
     }
-    log("started inside the game on " + listen.ToUrl());
+    log("started inside the game on " + ServiceAddress{listen.host, server->port()}.ToUrl());
     _server = std::move(server);
     return true;
 }

@@ -64,6 +64,12 @@ std::string GamesServiceClient::OwnUserId(std::string_view) const {
     return _state == State::SignedIn ? _playerId : std::string();
 }
 
+bool GamesServiceClient::busy() const {
+    const bool loading = _showing && _showing->state == LeaderboardShowing::State::Loading;
+    return _state == State::Connecting || _state == State::SigningIn || !_reportsWaiting.empty() || loading ||
+           !_later.empty();
+}
+
 void GamesServiceClient::Service() {
     if (_transport) _transport->Poll();
     if (_inbox) {

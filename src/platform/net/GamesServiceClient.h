@@ -46,6 +46,7 @@ public:
     // The player's id at the service while signed in.
     std::string OwnUserId(std::string_view leaderboard) const override;
     void Service() override;
+    bool busy() const override;
 
 private:
     enum class State { Offline, Connecting, SigningIn, Connected, SignedIn };

@@ -53,6 +53,8 @@ public:
     virtual std::string OwnUserId(std::string_view leaderboard) const = 0;
     // Hands on the answers that arrived since the last call; the frame loop calls it every frame.
     virtual void Service() {}
+    // Whether a request is still on its way to the service (a headless script waits for the answers).
+    virtual bool busy() const { return false; }
 };
 
 }  // namespace Engine

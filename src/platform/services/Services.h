@@ -35,6 +35,8 @@ public:
                            bool desktopReminders = true);
 
     IDataFolder& dataFolder() const { return *_dataFolder; }
+    // The same folder, for a service that keeps it (the games service's identity lives there).
+    std::shared_ptr<IDataFolder> sharedDataFolder() const { return _dataFolder; }
     INetworkReachability& reachability() const { return *_reachability; }
     IUrlOpener& urlOpener() const { return *_urlOpener; }
     IClipboardShare& share() const { return *_share; }
