@@ -19,21 +19,23 @@ std::string PlayerNickname() {
 }  // namespace
 
 void InstallGamesService(Engine::World& world, const AppOptions& options) {
-    const Zonko::Rooms::ServerSettings served;
-    auto& services = world.System<Engine::Services>();
     auto embedded = world.System<Engine::Network>().embeddedServer();
-    if (options.headless) {
+    const Zonko::Rooms::ServerSettings served;
+    std::string url = options.serviceAddress;
+    std::shared_ptr<Engine::EmbeddedRoomServer> startsAtUrl;
+    if (url.empty() && options.headless) {
         if (!embedded->EnsureRunning({"127.0.0.1", 0}, served.applicationId, served.gameVersion)) return;
-        const std::string url = Zonko::Rooms::ServiceAddress{"127.0.0.1", embedded->port()}.ToUrl();
-        services.SetGamesService(Engine::MakeGamesServiceClient(url, nullptr, served.applicationId, served.gameVersion,
-                                                                services.sharedDataFolder(), PlayerNickname));
-        return;
+        url = Zonko::Rooms::ServiceAddress{"127.0.0.1", embedded->port()}.ToUrl();
+    } else if (url.empty()) {
+        const auto& settings = world.System<GameContent>().settings;
+        url = settings.roomServiceAddress;
+        if (settings.startRoomServiceInGame) startsAtUrl = embedded;
+        embedded->KeepScoresIn((options.dataDir / kEmbeddedScoreFile).string());
     }
-    const auto& network = world.System<GameContent>().settings;
-    embedded->KeepScoresIn((options.dataDir / kEmbeddedScoreFile).string());
-    services.SetGamesService(Engine::MakeGamesServiceClient(
-        network.roomServiceAddress, network.startRoomServiceInGame ? embedded : nullptr, served.applicationId,
-        served.gameVersion, services.sharedDataFolder(), PlayerNickname));
+    auto& services = world.System<Engine::Services>();
+    services.SetGamesService(Engine::MakeGamesServiceClient(url, std::move(startsAtUrl), served.applicationId,
+                                                            served.gameVersion, services.sharedDataFolder(),
+                                                            PlayerNickname));
 }
 
 }  // namespace Zonko

@@ -4,7 +4,8 @@
 // In a window: the room service at the settings' address, which the game starts inside itself there when
 // the settings allow it and nothing answers (two windows on one machine share the first one's), its
 // scores in the data folder. Headless (scripts, tests, autoplay): a service of the process's own on a free
-// loopback port with its scores in memory, so a run never reaches a service it did not start.
+// loopback port with its scores in memory, so a run never reaches a service it did not start. With
+// --service, the service running there, wherever the game runs.
 
 #include "app/CommandLine.h"
 #include "platform/World.h"
