@@ -206,3 +206,37 @@ TEST_F(GamesServiceClient, ALostServiceSignsThePlayerOutAndTheNextSignInConnects
 }
 
 }  // namespace
+
+namespace {
+
+// Two windows on one machine: the first finds nothing at the address and starts the service inside
+// itself; the second signs in to that one, and both see one leaderboard.
+TEST(GamesServiceEmbedded, TwoGamesOnOneMachineShareTheFirstOnesService) {
+    const std::string url = "ws://127.0.0.1:" + std::to_string(TestServers::FreeLoopbackPort());
+    auto make = [&](std::shared_ptr<Engine::EmbeddedRoomServer> embedded, const char* nickname) {
+        return Engine::MakeGamesServiceClient(url, embedded, "zonko-test", "2.0",
+                                              std::make_shared<Engine::MemoryDataFolder>(), [nickname] { return nickname; });
+    };
+    auto firstEmbedded = std::make_shared<Engine::EmbeddedRoomServer>();
+    auto secondEmbedded = std::make_shared<Engine::EmbeddedRoomServer>();
+    auto first = make(firstEmbedded, "Ana");
+    auto second = make(secondEmbedded, "Bo");
+    std::optional<bool> firstIn, secondIn, reported;
+    first->Authenticate([&](bool in) { firstIn = in; });
+    ASSERT_TRUE(Pump({first.get()}, [&] { return firstIn.has_value(); }));
+    second->Authenticate([&](bool in) { secondIn = in; });
+    ASSERT_TRUE(Pump({second.get()}, [&] { return secondIn.has_value(); }));
+    EXPECT_TRUE(*firstIn && *secondIn);
+    EXPECT_TRUE(firstEmbedded->running());
+    EXPECT_FALSE(secondEmbedded->running());
+
+    first->ReportScore(640, kBoard, [&](bool taken) { reported = taken; });
+    ASSERT_TRUE(Pump({first.get()}, [&] { return reported.has_value(); }));
+    second->ShowLeaderboardUI(kBoard);
+    ASSERT_TRUE(Pump({second.get()}, [&] { return second->showing()->state == LeaderboardShowing::State::Ready; }));
+    ASSERT_EQ(second->showing()->top.size(), 1u);
+    EXPECT_EQ(second->showing()->top[0], (LeaderboardRow{1, "Ana", 640, false}));
+    EXPECT_FALSE(second->showing()->own);
+}
+
+}  // namespace
