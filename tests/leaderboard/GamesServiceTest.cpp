@@ -186,6 +186,21 @@ TEST_F(GamesServiceClient, ADamagedIdentityFileGivesAFreshSignIn) {
     }
 }
 
+TEST_F(GamesServiceClient, ANicknameChosenAfterTheSignInShowsWithTheNextScore) {
+    auto nickname = std::make_shared<std::string>("");
+    auto folder = std::make_shared<Engine::MemoryDataFolder>();
+    auto client = Engine::MakeGamesServiceClient(url, nullptr, "zonko-test", "2.0", folder, [nickname] { return *nickname; });
+    std::optional<bool> signedIn, taken;
+    client->Authenticate([&](bool in) { signedIn = in; });
+    ASSERT_TRUE(Pump({client.get()}, [&] { return signedIn.has_value(); }));
+    *nickname = "Kim";
+    client->ReportScore(90, kBoard, [&](bool t) { taken = t; });
+    ASSERT_TRUE(Pump({client.get()}, [&] { return taken.has_value(); }));
+    client->ShowLeaderboardUI(kBoard);
+    ASSERT_TRUE(Pump({client.get()}, [&] { return client->showing()->state == LeaderboardShowing::State::Ready; }));
+    EXPECT_EQ(client->showing()->own, (LeaderboardRow{1, "Kim", 90, true}));
+}
+
 TEST_F(GamesServiceClient, WithNothingAtTheAddressTheLeaderboardIsUnreachable) {
     const std::string nowhere = "ws://127.0.0.1:" + std::to_string(TestServers::FreeLoopbackPort());
     Game lost(nowhere, "Kim");

@@ -38,6 +38,7 @@ void GamesServiceClient::Authenticate(std::function<void(bool)> done) {
 
 void GamesServiceClient::ReportScore(int64_t score, std::string_view leaderboard, std::function<void(bool)> done) {
     if (_state != State::SignedIn) return Later([done = std::move(done)] { done(false); });
+    RenameIfChanged();
     const uint32_t request = _nextRequest++;
     Writer out = BoardWriter(BoardOp::ReportScore);
     out.u32(request).str(leaderboard);
@@ -49,7 +50,10 @@ void GamesServiceClient::ReportScore(int64_t score, std::string_view leaderboard
 void GamesServiceClient::ShowLeaderboardUI(std::string_view leaderboard) {
     _showing = LeaderboardShowing{.leaderboard = std::string(leaderboard)};
     _showingSince = _now();
-    if (_state == State::SignedIn) return FetchShowing();
+    if (_state == State::SignedIn) {
+        RenameIfChanged();
+        return FetchShowing();
+    }
     // Signed out: the fetch follows the sign-in this starts (or is shown unreachable when it fails).
     if (_state == State::Offline) Connect();
     if (_state == State::Connected) SignIn();
@@ -111,9 +115,22 @@ void GamesServiceClient::SignIn() {
     }
     _playerId = identity->playerId;
     _state = State::SigningIn;
+    SendSignIn(*identity);
+}
+
+void GamesServiceClient::SendSignIn(const GamesIdentity& identity) {
+    _sentNickname = _nickname ? _nickname() : std::string();
     Writer out = BoardWriter(BoardOp::SignIn);
-    out.u32(_nextRequest++).str(identity->playerId).str(identity->secret).str(_nickname ? _nickname() : std::string());
+    out.u32(_nextRequest++).str(identity.playerId).str(identity.secret).str(_sentNickname);
     Send(out.take());
+}
+
+// A nickname the player chose after signing in reaches the leaderboard with their next request: the
+// sign-in goes again first (the service answers requests in order).
+void GamesServiceClient::RenameIfChanged() {
+    if (!_nickname || _nickname() == _sentNickname) return;
+    if (const auto identity = LoadOrMakeGamesIdentity(*_folder); identity && identity->playerId == _playerId)
+        SendSignIn(*identity);
 }
 
 void GamesServiceClient::Send(Frame frame) {

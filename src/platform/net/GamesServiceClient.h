@@ -16,6 +16,7 @@
 
 #include "platform/net/EmbeddedRoomServer.h"
 #include "platform/net/RoomTransport.h"
+#include "platform/services/GamesIdentity.h"
 #include "platform/services/GamesService.h"
 
 namespace Engine {
@@ -53,6 +54,8 @@ private:
 
     void Connect();
     void SignIn();
+    void SendSignIn(const GamesIdentity& identity);
+    void RenameIfChanged();
     void Send(Zonko::Rooms::Frame frame);
     void HandleFrame(Zonko::Rooms::Reader& in);
     void Refused(uint32_t request, uint8_t op);
@@ -71,6 +74,7 @@ private:
     State _state = State::Offline;
     bool _debugLog = false;
     std::string _playerId;
+    std::string _sentNickname;  // the nickname of the last sign-in
     uint32_t _nextRequest = 1;
     uint32_t _standingRequest = 0;  // the fetch the open leaderboard waits for
     std::vector<std::function<void(bool)>> _signInsWaiting;
