@@ -70,8 +70,8 @@ inline BoardOp OpOf(const Rooms::Reader& in) { return static_cast<BoardOp>(in.op
 
 void WriteI64(Rooms::Writer& out, int64_t value);
 int64_t ReadI64(Rooms::Reader& in);
+// At most 255 lines travel: the first of a longer list.
 void WriteStanding(Rooms::Writer& out, const BoardStanding& standing);
-// At most 255 lines travel; a writer keeps the first of a longer list.
 BoardStanding ReadStanding(Rooms::Reader& in);
 
 }  // namespace Zonko::Leaderboard
