@@ -50,6 +50,7 @@ public:
     bool busy() const override;
 
 private:
+    // Connected: the connection is open but signed out (the last sign-in was refused or had no identity).
     enum class State { Offline, Connecting, SigningIn, Connected, SignedIn };
 
     void Connect();
