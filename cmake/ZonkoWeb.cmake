@@ -39,7 +39,9 @@ target_sources(zonko_web PRIVATE src/platform/sdl/Letterbox.cpp src/platform/sdl
 
 # src/app without the desktop window.
 file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/autoplay/*.cpp)
-list(FILTER app_sources EXCLUDE REGEX "/Window\\.cpp$")
+list(FILTER app_sources EXCLUDE REGEX "/(Window|GamesServiceSetup)\\.cpp$")
+# The browser's own ways to the outside services (src/app/web/, beside its main()).
+list(APPEND app_sources ${CMAKE_SOURCE_DIR}/src/app/web/BrowserGamesService.cpp)
 add_library(zonko_app STATIC ${app_sources})
 target_include_directories(zonko_app PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(zonko_app PUBLIC zonko_game zonko_foundation zonko_headless zonko_web zonko_web_headers)

@@ -10,6 +10,7 @@
 #include "app/DemoScene.h"
 #include "app/GameScene.h"
 #include "app/GameDriver.h"
+#include "app/GamesServiceSetup.h"
 #include "app/Managers.h"
 #include "app/QuestionPreview.h"
 #include "foundation/Log.h"
@@ -98,6 +99,7 @@ bool SetUpGame(Engine::World& world, const AppOptions& options, std::string& err
     }
     world.System<GameContent>().settings = *settings.settings;
     if (!LoadServicesContent(world, options.contentDir, error)) return false;
+    InstallGamesService(world, options);
     if (options.previewQuestion) {
         const size_t count = loaded.catalogues->Questions.Questions.size();
         if (static_cast<size_t>(*options.previewQuestion) >= count) {

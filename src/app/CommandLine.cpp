@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/services/DataFolder.h"
+#include "rooms/ServiceAddress.h"
 
 namespace Zonko {
 
@@ -39,6 +40,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
                    "Folder of questions/*.json and settings.json to play (default: the game's data folder)");
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random source")
                            ->check(WholeNumberUpTo(UINT64_MAX));
+    app.add_option("--service", options.serviceAddress,
+                   "ws://HOST:PORT of a running room service to use for the leaderboard (none is started there)")
+        ->check([](const std::string& url) {
+            return Zonko::Rooms::ParseServiceAddress(url) ? std::string() : "must be ws://HOST:PORT, e.g. ws://127.0.0.1:7370";
+        });
     auto* screenshot = app.add_option("--screenshot", options.screenshotPath, "Save a PNG of the window and quit");
     auto* after = app.add_option("--after", options.screenshotAfterSeconds, "Seconds of play before the screenshot")
                       ->check(CLI::NonNegativeNumber);

@@ -13,6 +13,8 @@
 //           --seed N       (the random source; headless play uses a fixed seed unless given one)
 //           --content-dir DIR (the question catalogues and settings.json; default the game's data folder)
 //           --verbose      (every log line on standard error; without it only warnings and errors)
+//           --service URL  (a running room service for the leaderboard, instead of the settings' or,
+//                           headless, the run's own)
 
 #include <cstdint>
 #include <filesystem>
@@ -38,6 +40,7 @@ struct AppOptions {
     bool checkCatalogues = false;         // validate catalogues and exit
     std::filesystem::path catalogueDir;   // with checkCatalogues: empty for the game's own data folder
     std::filesystem::path contentDir;     // questions/*.json and settings.json; never empty after parsing
+    std::string serviceAddress;           // "ws://HOST:PORT" of a running room service; empty: as configured
 };
 
 struct ParseResult {

@@ -1,9 +1,11 @@
 #include "app/GameDriver.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -206,6 +208,37 @@ json PopUpState() {
             {"count", ui->popUpsShown()}};
 }
 
+// Frames at the fixed step, paced in real time, until the games service has its answers (at most
+// five seconds: a service that does not answer leaves the leaderboard unreachable, which scripts check).
+std::string SettleGamesService(Engine::HeadlessBackend& backend) {
+    const auto* service = Engine::Services::Get().gamesService();
+    if (!service) return "settle: this game has no games service";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (service->busy() && std::chrono::steady_clock::now() < deadline) {
+        backend.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return {};
+}
+
+json RowState(const Engine::LeaderboardRow& row) {
+    return {{"rank", row.rank}, {"nickname", row.nickname}, {"score", row.score}, {"own", row.isOwn}};
+}
+
+// The games service's leaderboard screen while it is open: its state and rows.
+json LeaderboardState() {
+    const auto* service = Engine::Services::Get().gamesService();
+    const auto board = service ? service->showing() : std::nullopt;
+    if (!board) return nullptr;
+    static constexpr const char* kStates[] = {"Loading", "Ready", "Unreachable"};
+    json top = json::array();
+    for (const auto& row : board->top) top.push_back(RowState(row));
+    return {{"leaderboard", board->leaderboard},
+            {"state", kStates[static_cast<int>(board->state)]},
+            {"top", top},
+            {"own", board->own ? RowState(*board->own) : json(nullptr)}};
+}
+
 }  // namespace
 
 void RegisterGameDriver(Engine::World& world) {
@@ -216,6 +249,9 @@ void RegisterGameDriver(Engine::World& world) {
     });
     commands.Register("set", [](std::string_view argument, Engine::HeadlessBackend&) { return SetPlayerField(argument); });
     commands.Register("ad", [](std::string_view argument, Engine::HeadlessBackend&) { return AdOutcome(argument); });
+    commands.Register("settle", [](std::string_view argument, Engine::HeadlessBackend& backend) {
+        return argument.empty() ? SettleGamesService(backend) : std::string("settle takes no arguments");
+    });
     auto& dump = world.System<Engine::DumpProviders>();
     dump.Register("screen", ScreenState);
     dump.Register("status", StatusState);
@@ -225,6 +261,7 @@ void RegisterGameDriver(Engine::World& world) {
     dump.Register("timer", TimerState);
     dump.Register("popup", PopUpState);
     dump.Register("ad", AdState);
+    dump.Register("leaderboard", LeaderboardState);
 }
 
 }  // namespace Zonko

@@ -71,6 +71,10 @@ SignInResult GamesDesk::SignIn(DeskSession& session, std::string_view playerId, 
     return result;
 }
 
+bool GamesDesk::HasBoard(std::string_view board) const {
+    return std::find(_boards.begin(), _boards.end(), board) != _boards.end();
+}
+
 bool GamesDesk::WithinRate(const std::string& playerId, Clock::time_point now) {
     auto& recent = _recentReports[playerId];
     while (!recent.empty() && now - recent.front() >= std::chrono::minutes(1)) recent.pop_front();
@@ -82,7 +86,7 @@ bool GamesDesk::WithinRate(const std::string& playerId, Clock::time_point now) {
 ReportResult GamesDesk::ReportScore(const DeskSession& session, std::string_view board, int64_t score,
                                     Clock::time_point now) {
     if (!session.playerId) return ReportResult::NotSignedIn;
-    if (std::find(_boards.begin(), _boards.end(), board) == _boards.end()) return ReportResult::UnknownBoard;
+    if (!HasBoard(board)) return ReportResult::UnknownBoard;
     if (score < 0 || score > _settings.highestScore) return ReportResult::Implausible;
     if (!WithinRate(*session.playerId, now)) return ReportResult::TooOften;
     _store.KeepBest(board, *session.playerId, score);
@@ -91,7 +95,7 @@ ReportResult GamesDesk::ReportScore(const DeskSession& session, std::string_view
 
 Standing GamesDesk::StandingOf(const DeskSession& session, std::string_view board) {
     Standing standing;
-    if (std::find(_boards.begin(), _boards.end(), board) == _boards.end()) return standing;
+    if (!HasBoard(board)) return standing;
     standing.top = _store.Top(board, _settings.topCount);
     if (session.playerId) standing.own = _store.EntryOf(board, *session.playerId);
     return standing;

@@ -49,6 +49,7 @@ public:
     SignInResult SignIn(DeskSession& session, std::string_view playerId, std::string_view secret, std::string_view nickname);
     // Takes `score` for the session's player on `board`, keeping their best.
     ReportResult ReportScore(const DeskSession& session, std::string_view board, int64_t score, Clock::time_point now);
+    bool HasBoard(std::string_view board) const;
     // The top of `board` and the session's own entry.
     Standing StandingOf(const DeskSession& session, std::string_view board);
 

@@ -79,10 +79,10 @@ size_t Characters(std::string_view text) {
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// Nicknames are typed with a limit; the other texts are stamps and identifiers.
+// Nicknames are typed with a limit; the other texts are stamps and identifiers (the leaderboard's
+// nickname is the games service's id for the player).
 size_t LongestText(std::string_view key) {
-    return key == "playerName" || key == "gameLeadearboardNickName" || key == "friendHistory" ? Limits::kLongestName
-                                                                                              : Limits::kLongestText;
+    return key == "playerName" || key == "friendHistory" ? Limits::kLongestName : Limits::kLongestText;
 }
 
 template <typename T>

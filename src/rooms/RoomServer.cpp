@@ -26,8 +26,9 @@ constexpr size_t kMostQueuedFrames = 8192;
 // One client's WebSocket. Everything runs on the session's strand; the hub only queues frames here.
 class Session final : public IPeer, public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket socket, std::shared_ptr<RoomHub> hub, std::shared_ptr<std::atomic<int>> live)
-        : _ws(std::move(socket)), _hub(std::move(hub)), _live(std::move(live)) {
+    Session(tcp::socket socket, std::shared_ptr<RoomHub> hub, std::shared_ptr<const FrameServices> services,
+            std::shared_ptr<std::atomic<int>> live)
+        : _ws(std::move(socket)), _hub(std::move(hub)), _services(std::move(services)), _live(std::move(live)) {
         ++*_live;
     }
     ~Session() override { --*_live; }
@@ -79,13 +80,26 @@ private:
             return Gone();
         }
         const auto data = _buffer.cdata();
-        _hub->Receive(_id, {static_cast<const uint8_t*>(data.data()), data.size()});
+        const std::span<const uint8_t> frame{static_cast<const uint8_t*>(data.data()), data.size()};
+        if (auto* service = ServiceOf(frame))
+            service->Receive(_id, *this, frame);
+        else
+            _hub->Receive(_id, frame);
         _buffer.consume(_buffer.size());
         Read();
     }
 
+    IFrameService* ServiceOf(std::span<const uint8_t> frame) const {
+        if (frame.empty()) return nullptr;
+        const auto it = _services->find(frame[0]);
+        return it == _services->end() ? nullptr : it->second.get();
+    }
+
     void Gone() {
-        if (_attached) _hub->Detach(_id);
+        if (_attached) {
+            _hub->Detach(_id);
+            for (const auto& [byte, service] : *_services) service->Detach(_id);
+        }
         _attached = false;
     }
 
@@ -124,6 +138,7 @@ private:
 
     websocket::stream<beast::tcp_stream> _ws;
     std::shared_ptr<RoomHub> _hub;
+    std::shared_ptr<const FrameServices> _services;
     std::shared_ptr<std::atomic<int>> _live;
     beast::flat_buffer _buffer;
     std::deque<SharedFrame> _queue;
@@ -154,15 +169,15 @@ RoomServer::~RoomServer() { Stop(); }
 namespace {
 
 void Accept(net::io_context& context, tcp::acceptor& acceptor, std::shared_ptr<RoomHub> hub,
-            std::shared_ptr<std::atomic<int>> live) {
+            std::shared_ptr<const FrameServices> services, std::shared_ptr<std::atomic<int>> live) {
     acceptor.async_accept(net::make_strand(context),
-                          [&context, &acceptor, hub, live](beast::error_code error, tcp::socket socket) {
+                          [&context, &acceptor, hub, services, live](beast::error_code error, tcp::socket socket) {
                               if (error == net::error::operation_aborted || !acceptor.is_open()) return;
                               if (!error) {
                                   socket.set_option(tcp::no_delay(true));
-                                  std::make_shared<Session>(std::move(socket), hub, live)->Run();
+                                  std::make_shared<Session>(std::move(socket), hub, services, live)->Run();
                               }
-                              Accept(context, acceptor, hub, live);
+                              Accept(context, acceptor, hub, services, live);
                           });
 }
 
@@ -194,7 +209,7 @@ std::string RoomServer::Start(const ServiceAddress& listen, std::shared_ptr<IRoo
     if (directory)
         _hub->UseDirectory(std::move(directory),
                            advertise.empty() ? ServiceAddress{listen.host, port()}.ToUrl() : std::move(advertise));
-    Accept(_io->context, acceptor, _hub, _io->liveSessions);
+    Accept(_io->context, acceptor, _hub, _services, _io->liveSessions);
     Sweep(_io->sweep, _hub);
     _io->work = std::make_unique<net::executor_work_guard<net::io_context::executor_type>>(_io->context.get_executor());
     int threads = _hub->settings().ioThreads;
@@ -225,6 +240,10 @@ void RoomServer::Stop() {
     _io->context.stop();
     for (auto& thread : _threads) thread.join();
     _threads.clear();
+}
+
+void RoomServer::Serve(WireService service, std::shared_ptr<IFrameService> frames) {
+    (*_services)[static_cast<uint8_t>(service)] = std::move(frames);
 }
 
 void RoomServer::RunUntilSignal() {

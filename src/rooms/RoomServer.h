@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "rooms/FrameService.h"
 #include "rooms/RoomHub.h"
 #include "rooms/ServerSettings.h"
 #include "rooms/ServiceAddress.h"
@@ -38,11 +39,14 @@ public:
     void RunUntilSignal();
 
     RoomHub& hub() { return *_hub; }
+    // Hands the frames of `service` to `frames` instead of the hub (before Start).
+    void Serve(WireService service, std::shared_ptr<IFrameService> frames);
 
 private:
     struct Io;
     std::unique_ptr<Io> _io;
     std::shared_ptr<RoomHub> _hub;
+    std::shared_ptr<FrameServices> _services = std::make_shared<FrameServices>();
     LogSink _log;
     std::vector<std::thread> _threads;
     std::atomic<bool> _stopped{false};

@@ -121,7 +121,8 @@ TEST(App, UsageErrorsExitWithTwoAndHelpWithZero) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--headless"},
                                                  {"--after", "3"}, {"--seed", "many"}, {"--bogus"},
                                                  {"--headless", "--script", "x.zs", "--screenshot", "a.png"},
-                                                 {"--autoplay", "--script", "x.zs"}, {"--autoplay", "--demo"}}) {
+                                                 {"--autoplay", "--script", "x.zs"}, {"--autoplay", "--demo"},
+                                                 {"--service", "127.0.0.1:7370"}}) {
         SCOPED_TRACE(args.front());
         const RunResult run = RunZonko(args);
         EXPECT_EQ(run.exitCode, 2);

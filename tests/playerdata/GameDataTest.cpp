@@ -186,7 +186,7 @@ TEST_F(PlayerRecord, OverlongTextsAndListsKeepTheirNewRecordValues) {
     const Json names = Json(std::vector<std::string>(SaveFileLimits::kMostListEntries + 1, "Bo"));
     const std::pair<const char*, std::string> cases[] = {
         {"playerName", R"({"playerName": "Seventeen chars!!"})"},
-        {"gameLeadearboardNickName", R"({"gameLeadearboardNickName": "A nickname far too long"})"},
+        {"gameLeadearboardNickName", R"({"gameLeadearboardNickName": ")" + std::string(SaveFileLimits::kLongestText + 1, 'n') + "\"}"},
         {"friendHistory", R"({"friendHistory": ["Bo", "A friend with a long name"]})"},
         {"friendHistory", R"({"friendHistory": )" + names.dump() + "}"},
         {"email", R"({"email": ")" + std::string(SaveFileLimits::kLongestText + 1, 'e') + "\"}"},

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "leaderboard/DeskService.h"
+
 namespace Engine {
 
 using namespace Zonko::Rooms;
@@ -26,12 +28,17 @@ bool EmbeddedRoomServer::EnsureRunning(const ServiceAddress& address, std::strin
     settings.ioThreads = kEmbeddedIoThreads;
     auto log = [](std::string_view line) { std::cerr << "zonko: room service: " << line << '\n'; };
     auto server = std::make_unique<RoomServer>(settings, log);
+    std::string storeProblem;
+    if (auto desk = Zonko::Leaderboard::OpenDeskService(_scoreFile, "", log, storeProblem))
+        server->Serve(WireService::Leaderboard, std::move(desk));
+    else
+        log(storeProblem + "; serving no leaderboard");
     const ServiceAddress listen{address.host == "localhost" ? "127.0.0.1" : address.host, address.port};
     if (const std::string problem = server->Start(listen); !problem.empty()) {
         log(problem);
         return false;
     }
-    log("started inside the game on " + listen.ToUrl());
+    log("started inside the game on " + ServiceAddress{listen.host, server->port()}.ToUrl());
     _server = std::move(server);
     return true;
 }
@@ -39,6 +46,16 @@ bool EmbeddedRoomServer::EnsureRunning(const ServiceAddress& address, std::strin
 bool EmbeddedRoomServer::running() const {
     std::lock_guard lock(_mutex);
     return _server != nullptr;
+}
+
+uint16_t EmbeddedRoomServer::port() const {
+    std::lock_guard lock(_mutex);
+    return _server ? _server->port() : 0;
+}
+
+void EmbeddedRoomServer::KeepScoresIn(std::string scoreFile) {
+    std::lock_guard lock(_mutex);
+    _scoreFile = std::move(scoreFile);
 }
 
 }  // namespace Engine

@@ -27,6 +27,8 @@ public:
     static Network& Get();
 
     INetworkService& service() const { return *_service; }
+    // The room service this game starts inside itself when allowed (the games service shares it).
+    const std::shared_ptr<EmbeddedRoomServer>& embeddedServer() const { return _embedded; }
 
     // The real service: WebSocket connections to the settings' address, starting the embedded service
     // there when the settings allow it and nothing answers.

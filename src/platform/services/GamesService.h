@@ -51,6 +51,10 @@ public:
     virtual void CloseShowing() = 0;
     // The user id of the player's own entry in `leaderboard`; empty while the service has none.
     virtual std::string OwnUserId(std::string_view leaderboard) const = 0;
+    // Hands on the answers that arrived since the last call; the frame loop calls it every frame.
+    virtual void Service() {}
+    // Whether a request is still on its way to the service (a headless script waits for the answers).
+    virtual bool busy() const { return false; }
 };
 
 }  // namespace Engine

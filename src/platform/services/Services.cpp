@@ -53,6 +53,10 @@ void Services::SetAnalytics(std::unique_ptr<IAnalyticsSink> analytics) {
 
 void Services::SetGamesService(std::unique_ptr<IGamesService> service) { _gamesService = std::move(service); }
 
+void Services::OnInput() {
+    if (_gamesService) _gamesService->Service();
+}
+
 void Services::OnAnimate() { _adNetwork->Advance(_world->time().unscaledDeltaTime()); }
 
 UnixMillisClock Services::clock() const {

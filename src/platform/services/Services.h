@@ -35,6 +35,8 @@ public:
                            bool desktopReminders = true);
 
     IDataFolder& dataFolder() const { return *_dataFolder; }
+    // The same folder, for a service that keeps it (the games service's identity lives there).
+    std::shared_ptr<IDataFolder> sharedDataFolder() const { return _dataFolder; }
     INetworkReachability& reachability() const { return *_reachability; }
     IUrlOpener& urlOpener() const { return *_urlOpener; }
     IClipboardShare& share() const { return *_share; }
@@ -58,6 +60,8 @@ public:
     // The analytics file's name in the data folder.
     static constexpr std::string_view AnalyticsFile = "analytics.jsonl";
 
+    // Hands on the games service's answers, in the input phase like the networking service's.
+    void OnInput() override;
     // Steps the ad network by the frame's real time.
     void OnAnimate() override;
 

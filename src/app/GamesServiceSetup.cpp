@@ -1,0 +1,41 @@
+#include "app/GamesServiceSetup.h"
+
+#include "app/Managers.h"
+#include "platform/net/GamesServiceClient.h"
+#include "platform/net/Network.h"
+#include "platform/services/Services.h"
+#include "playerdata/GameDataManager.h"
+#include "rooms/ServerSettings.h"
+
+namespace Zonko {
+
+namespace {
+
+std::string PlayerNickname() {
+    const auto* data = Tavrix::Game::GameDataManager::Existing();
+    return data && data->data ? data->playerNickname() : std::string();
+}
+
+}  // namespace
+
+void InstallGamesService(Engine::World& world, const AppOptions& options) {
+    auto embedded = world.System<Engine::Network>().embeddedServer();
+    const Zonko::Rooms::ServerSettings served;
+    std::string url = options.serviceAddress;
+    std::shared_ptr<Engine::EmbeddedRoomServer> startsAtUrl;
+    if (url.empty() && options.headless) {
+        if (!embedded->EnsureRunning({"127.0.0.1", 0}, served.applicationId, served.gameVersion)) return;
+        url = Zonko::Rooms::ServiceAddress{"127.0.0.1", embedded->port()}.ToUrl();
+    } else if (url.empty()) {
+        const auto& settings = world.System<GameContent>().settings;
+        url = settings.roomServiceAddress;
+        if (settings.startRoomServiceInGame) startsAtUrl = embedded;
+        embedded->KeepScoresIn((options.dataDir / kEmbeddedScoreFile).string());
+    }
+    auto& services = world.System<Engine::Services>();
+    services.SetGamesService(Engine::MakeGamesServiceClient(url, std::move(startsAtUrl), served.applicationId,
+                                                            served.gameVersion, services.sharedDataFolder(),
+                                                            PlayerNickname));
+}
+
+}  // namespace Zonko
