@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "foundation/EnumUtil.h"
+#include "rooms/Protocol.h"
 
 namespace Tavrix::Game::Multiplayer {
 
@@ -30,8 +31,8 @@ enum class OPCode : uint8_t {
 };
 inline constexpr uint8_t kHighestOPCode = 10;
 
-// An event's payload: nothing, a 32-bit integer, or a text.
-using MatchPayload = std::variant<std::monostate, int32_t, std::string>;
+// An event's payload, as the room service carries it: nothing, a 32-bit integer, or a text.
+using MatchPayload = Zonko::Rooms::EventPayload;
 
 enum class RoomType : int32_t { Random = 0, PlayWithFriends = 1 };
 enum class MPGameSessionType : int32_t { Loby = 0, Searching = 1, WaitingForId = 2, InSession = 3, Result = 4, Disconncted = 5 };
@@ -52,14 +53,10 @@ std::string_view RoomTypeValue(RoomType type);
 // The one custom property name the lobby lists for a room: its type value followed by "Play".
 std::string LobbyPropertyName(RoomType type);
 
-// The options of every room the game creates.
-struct MatchRoomOptions {
-    int32_t maxPlayers = 2;
-    bool isOpen = true;
-    bool isVisible = true;
-    int32_t playerTtlMs = 1000;     // a dropped player stays this long
-    int32_t emptyRoomTtlMs = 0;     // an empty room goes at once
-};
+// The options of every room the game creates: two players, open and visible, a dropped player keeps
+// its place for a second, an empty room goes at once.
+inline constexpr Zonko::Rooms::RoomOptions kMatchRoomOptions{
+    .maxPlayers = 2, .isOpen = true, .isVisible = true, .playerTtlMs = 1000, .emptyRoomTtlMs = 0};
 
 // ---- the profile string ----------------------------------------------------------------------------------
 
