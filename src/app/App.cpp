@@ -161,7 +161,7 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
 
 int RunAutoplay(const AppOptions& options, std::ostream& out, std::ostream& err) {
     return PlayHeadless(options, err, [&](Engine::HeadlessBackend& backend) {
-        const AutoplayResult result = Autoplay(backend, out);
+        const AutoplayResult result = Autoplay(backend, out, options.autoplayList);
         out << fmt::format("autoplay: {} questions answered, {} levels cleared, {}\n", result.questionsAnswered,
                            result.levelsCleared, result.passed ? "the test is passed" : "stopped");
         if (result.passed) return 0;

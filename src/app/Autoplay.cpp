@@ -44,7 +44,8 @@ Engine::Button* AchievementClaim(const UIManager& ui) {
 
 class PerfectPlayer {
 public:
-    PerfectPlayer(Engine::HeadlessBackend& backend, std::ostream& out) : _backend(backend), _out(out) {}
+    PerfectPlayer(Engine::HeadlessBackend& backend, std::ostream& out, AutoplayList list)
+        : _backend(backend), _out(out), _list(list) {}
 
     // One look at the screen and at most one action; false once the play is over.
     bool Look() {
@@ -64,7 +65,7 @@ public:
         }
         switch (screen) {
             case ScreensEnum::PassedCertificate: _result.passed = true; return false;
-            case ScreensEnum::MainMenu: return Press(ButtonID::Regular);
+            case ScreensEnum::MainMenu: return StartTheList();
             case ScreensEnum::Intro: return IntroStep(*ui);
             case ScreensEnum::LevelCleared: return LevelClearStep(*ui);
             case ScreensEnum::GamePlay: return AnswerStep(*ui, *session);
@@ -81,6 +82,13 @@ public:
     AutoplayResult result() const { return _result; }
 
 private:
+    // The test mode is the save's switch: with it on, the same start plays the test list.
+    bool StartTheList() {
+        if (auto* data = GameDataManager::Existing(); data && data->data)
+            data->testMode(_list == AutoplayList::Test);
+        return Press(ButtonID::Regular);
+    }
+
     bool IntroStep(const UIManager& ui) {
         const IntroPanel* intro = ui._questionIntro.get();
         if (intro && Pressable(intro->OkButton.get()) && TapCentre(_backend, intro->OkButton->gameObject())) return Act();
@@ -144,6 +152,7 @@ private:
 
     Engine::HeadlessBackend& _backend;
     std::ostream& _out;
+    AutoplayList _list;
     AutoplayResult _result;
     ScreensEnum _lastScreen = ScreensEnum::Splash;
     int _lastAnswered = -1;
@@ -156,8 +165,8 @@ private:
 
 }  // namespace
 
-AutoplayResult Autoplay(Engine::HeadlessBackend& backend, std::ostream& out, double longestSeconds) {
-    PerfectPlayer player(backend, out);
+AutoplayResult Autoplay(Engine::HeadlessBackend& backend, std::ostream& out, AutoplayList list, double longestSeconds) {
+    PerfectPlayer player(backend, out, list);
     for (double played = 0; played < longestSeconds && !backend.world().quitRequested(); played += kLookEverySeconds) {
         backend.Wait(kLookEverySeconds);
         if (!player.Look()) return player.result();

@@ -11,6 +11,10 @@
 
 namespace Zonko {
 
+// The list the perfect player takes: the single-player run, or the test mode's list as the test mode
+// plays it.
+enum class AutoplayList { Single, Test };
+
 struct AutoplayResult {
     bool passed = false;        // the passed certificate was reached
     int questionsAnswered = 0;  // right answers given
@@ -20,6 +24,7 @@ struct AutoplayResult {
 
 // Plays the game scene loaded in `backend`'s world until the test is passed, something stops it, or
 // `longestSeconds` of play go by; one line per cleared level on `out`.
-AutoplayResult Autoplay(Engine::HeadlessBackend& backend, std::ostream& out, double longestSeconds = 7200);
+AutoplayResult Autoplay(Engine::HeadlessBackend& backend, std::ostream& out, AutoplayList list = AutoplayList::Single,
+                        double longestSeconds = 7200);
 
 }  // namespace Zonko

@@ -7,7 +7,7 @@
 //   zonko --headless --script FILE          play a script of commands with no window ("-": standard input);
 //                                           it starts in the game, as the window does, unless --demo
 //   zonko --preview-question N              show question N (from 0) of the single-player catalogue
-//   zonko --autoplay                        a perfect player plays the single-player test headless
+//   zonko --autoplay [--list single|test]   a perfect player plays the single-player run or the test list headless
 //   zonko --check-catalogues [DIR]          validate the question catalogues in DIR (default: the game's)
 //   common: --data-dir DIR (the save folder; default $XDG_DATA_HOME/zonko or ~/.local/share/zonko)
 //           --seed N       (the random source; headless play uses a fixed seed unless given one)
@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "app/Autoplay.h"
+
 namespace Zonko {
 
 struct AppOptions {
@@ -36,6 +38,7 @@ struct AppOptions {
     bool demo = false;                    // start in the demo scene instead of the game
     bool game = false;                    // start in the game scene (the default; kept for old scripts)
     bool autoplay = false;                // a perfect player plays the test headless
+    AutoplayList autoplayList = AutoplayList::Single;  // with autoplay: the list it takes
     bool verbose = false;                 // every log line reaches standard error, not only w and e
     bool checkCatalogues = false;         // validate catalogues and exit
     std::filesystem::path catalogueDir;   // with checkCatalogues: empty for the game's own data folder

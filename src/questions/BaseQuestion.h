@@ -66,6 +66,7 @@ struct ObjectsInPreviousPattern {
 class BaseQuestion {
 public:
     std::string Question;
+    std::string Explanation;  // why it was a trick: shown once the question is passed or skipped
     std::vector<std::string> SecondaryQuestion;
     bool IgnoreClickCount = false;
     bool IgnoreClickTime = false;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <set>
 
@@ -319,6 +320,7 @@ const std::vector<Field<BaseQuestion>>& QuestionFields() {
     using Q = BaseQuestion;
     static const std::vector<Field<Q>> fields = {
         F<Q>("Question", &Q::Question),
+        F<Q>("Explanation", &Q::Explanation),
         F<Q>("SecondaryQuestion", &Q::SecondaryQuestion),
         F<Q>("IgnoreClickCount", &Q::IgnoreClickCount),
         F<Q>("IgnoreClickTime", &Q::IgnoreClickTime),
@@ -540,6 +542,58 @@ std::string Plural(size_t count, std::string_view word) {
     return fmt::format("{} {}{}", count, word, count == 1 ? "" : "s");
 }
 
+// ---- what the lint asks of content on top of what the game plays --------------------------------------
+
+CatalogueProblem RecordProblem(const std::string& file, CatalogueList list, size_t index, const BaseQuestion& record,
+                               std::string field, std::string message) {
+    return {file, list, static_cast<int32_t>(index) + 1, record.Question, std::move(field), std::move(message)};
+}
+
+// Two options with one label leave the player guessing which of them the game means.
+void CheckOptionLabels(const std::string& file, CatalogueList list, size_t index, const BaseQuestion& record,
+                       std::vector<CatalogueProblem>& out) {
+    for (size_t i = 0; i < record.Options.size(); ++i) {
+        const std::string& label = record.Options[i].text;
+        if (label.empty()) continue;
+        for (size_t j = 0; j < i; ++j) {
+            if (record.Options[j].text != label) continue;
+            out.push_back(RecordProblem(file, list, index, record, fmt::format("Options[{}].text", i),
+                                        fmt::format("\"{}\" is already the label of option {}", label, j)));
+            break;
+        }
+    }
+}
+
+void CheckList(const std::string& file, CatalogueList list, const std::vector<BaseQuestion>& records,
+               std::vector<CatalogueProblem>& out) {
+    std::map<std::string, size_t> firstWithText;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const BaseQuestion& record = records[i];
+        if (record.Explanation.empty())
+            out.push_back(RecordProblem(file, list, i, record, "Explanation",
+                                        "missing: every question says why it was a trick"));
+        CheckOptionLabels(file, list, i, record, out);
+        const auto [first, isNew] = firstWithText.emplace(record.Question, i);
+        if (!isNew)
+            out.push_back(RecordProblem(file, list, i, record, "Question",
+                                        fmt::format("the same text as question {}", first->second + 1)));
+    }
+}
+
+// The game plays these catalogues as they are; an author still wants them fixed before they ship.
+std::vector<CatalogueProblem> ContentProblems(const fs::path& path, const QuestionHolder& catalogue) {
+    const std::string file = path.generic_string();
+    std::vector<CatalogueProblem> out;
+    const size_t sets = catalogue.Questions.size() % kQuestionsPerSet;
+    if (path.filename() == MultiplayerCatalogueFile && sets != 0)
+        out.push_back({file, CatalogueList::None, 0, "", "Questions",
+                       fmt::format("{} questions are not a whole number of sets of {} ({} left over)",
+                                   catalogue.Questions.size(), kQuestionsPerSet, sets)});
+    CheckList(file, CatalogueList::Questions, catalogue.Questions, out);
+    CheckList(file, CatalogueList::UniqueQuestions, catalogue.UniqueQuestions, out);
+    return out;
+}
+
 }  // namespace
 
 std::string FormatProblem(const CatalogueProblem& problem) {
@@ -587,12 +641,13 @@ int CheckCatalogues(const fs::path& dir, std::ostream& out) {
     size_t questions = 0, filesWithProblems = 0;
     const auto files = Engine::ListAuthoredFiles(folder, ".json");
     for (const auto& path : files) {
-        const auto result = LoadCatalogueFile(path);
-        for (const auto& problem : result.problems) problems.push_back(FormatProblem(problem));
-        if (result.catalogue)
+        auto result = LoadCatalogueFile(path);
+        if (result.catalogue) {
             questions += result.catalogue->Questions.size() + result.catalogue->UniqueQuestions.size();
-        else
-            ++filesWithProblems;
+            result.problems = ContentProblems(path, *result.catalogue);
+        }
+        for (const auto& problem : result.problems) problems.push_back(FormatProblem(problem));
+        if (!result.problems.empty()) ++filesWithProblems;
     }
     if (dataFolder) {
         for (std::string_view name : {SinglePlayerCatalogueFile, TestCatalogueFile, MultiplayerCatalogueFile}) {

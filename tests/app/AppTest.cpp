@@ -122,6 +122,7 @@ TEST(App, UsageErrorsExitWithTwoAndHelpWithZero) {
                                                  {"--after", "3"}, {"--seed", "many"}, {"--bogus"},
                                                  {"--headless", "--script", "x.zs", "--screenshot", "a.png"},
                                                  {"--autoplay", "--script", "x.zs"}, {"--autoplay", "--demo"},
+                                                 {"--list", "test"}, {"--autoplay", "--list", "two"},
                                                  {"--service", "127.0.0.1:7370"}}) {
         SCOPED_TRACE(args.front());
         const RunResult run = RunZonko(args);
@@ -258,19 +259,22 @@ TEST(App, TheWindowGoesOnWhereAScriptLeftTheGame) {
 
 // The perfect player takes the whole test: every question answered right, every level cleared and claimed,
 // the achievements on the way claimed, the passed certificate at the end; content-patterns holds one
-// question of every pattern.
+// question of every pattern. The test list is played as the test mode plays it.
 TEST(App, TheAutoplayerPassesTheWholeTest) {
     struct Content {
         std::string dir;
+        std::string list;
         int questions;
         int levels;  // cleared on the way; the last level ends with the certificate instead
     };
-    for (const Content& content : {Content{ZONKO_SOURCE_DIR "/data", 90, 8},
-                                   Content{ZONKO_FIXTURES_DIR "/content", 250, 24},
-                                   Content{ZONKO_FIXTURES_DIR "/content-patterns", 39, 3}}) {
-        SCOPED_TRACE(content.dir);
+    for (const Content& content : {Content{ZONKO_SOURCE_DIR "/data", "single", 90, 8},
+                                   Content{ZONKO_SOURCE_DIR "/data", "test", 10, 0},
+                                   Content{ZONKO_FIXTURES_DIR "/content", "single", 250, 24},
+                                   Content{ZONKO_FIXTURES_DIR "/content-patterns", "single", 39, 3}}) {
+        SCOPED_TRACE(content.dir + " " + content.list);
         TempFolder data;
-        const RunResult run = RunZonko({"--autoplay", "--content-dir", content.dir, "--data-dir", data.path().string()});
+        const RunResult run = RunZonko({"--autoplay", "--list", content.list, "--content-dir", content.dir,
+                                        "--data-dir", data.path().string()});
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_NE(run.out.find(fmt::format("autoplay: {} questions answered, {} levels cleared, the test is passed",
                                            content.questions, content.levels)),

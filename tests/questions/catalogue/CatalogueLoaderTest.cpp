@@ -1,7 +1,10 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
+#include "app/TempFolder.h"
 #include "questions/CatalogueLoader.h"
 #include "questions/catalogue/CatalogueTestSupport.h"
 
@@ -299,6 +302,42 @@ TEST(CatalogueLint, EveryProblemGetsALineAndTheSummaryCountsThem) {
         "Catalogues: 2 files, 2 problems in 1 file.",
     };
     EXPECT_EQ(run.lines, expected);
+}
+
+// What the game would play but an author must fix: each named by file, position and field.
+TEST(CatalogueLint, ContentAPlayerWouldTripOverIsRefused) {
+    const auto run = Lint(kFolder + "/lint_content");
+    EXPECT_EQ(run.status, 1);
+    const std::string file = kFolder + "/lint_content/content.json";
+    const std::vector<std::string> expected = {
+        file + R"(: question 2 ("What can you hold…"): field Explanation: missing: every question says why it was a trick)",
+        file + R"(: question 3 ("Which weighs more: a…"): field Options[3].text: "The bricks" is already the label of option 0)",
+        file + R"(: question 4 ("How many months have…"): field Question: the same text as question 1)",
+        "Catalogues: 1 file, 3 problems in 1 file.",
+    };
+    EXPECT_EQ(run.lines, expected);
+}
+
+// A match plays five in a row, so a two-player list with a short last set would leave a match unplayable.
+TEST(CatalogueLint, ATwoPlayerListHoldsWholeSetsOfFive) {
+    TempFolder folder;
+    const auto writeList = [&](size_t count) {
+        std::string records;
+        for (size_t i = 0; i < count; ++i)
+            records += fmt::format(R"({}{{"Question": "Question {}", "Explanation": "Numbered.", "Pattern": "TrueFalse",
+                "Options": [{{"text": "True", "IsCorrect": true}}, {{"text": "False"}}]}})",
+                                   i ? "," : "", i + 1);
+        std::ofstream(folder.path() / "multiplayer.json") << WithQuestions(records);
+    };
+    writeList(163);
+    const auto refused = Lint(folder.path().string());
+    const std::string file = (folder.path() / "multiplayer.json").generic_string();
+    ASSERT_FALSE(refused.lines.empty());
+    EXPECT_EQ(refused.lines[0],
+              file + ": field Questions: 163 questions are not a whole number of sets of 5 (3 left over)");
+    EXPECT_EQ(refused.status, 1);
+    writeList(165);
+    EXPECT_EQ(Lint(folder.path().string()).status, 0);
 }
 
 TEST(CatalogueLint, ADataFolderMustHoldTheGamesCatalogues) {
