@@ -118,4 +118,19 @@ TEST(OrderIndexer, RewrittenCataloguesLoadAsTheOriginals) {
     }
 }
 
+// The authors' page of the run is made from the shipped list; an edited list needs the page made again
+// (docs/authoring.md says how).
+TEST(OrderIndexer, TheQuestionsPageIsTheShippedRun) {
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::filesystem::path source(ZONKO_SOURCE_DIR);
+    std::string error;
+    const auto run = ReadArrangedCatalogue(read(source / "data" / "questions" / "single.json"), error);
+    ASSERT_TRUE(run) << error;
+    EXPECT_EQ(QuestionsPage(*run, 10), read(source / "docs" / "questions.md"))
+        << "run: build/zonko-arrange page data/questions/single.json --out docs/questions.md";
+}
+
 }  // namespace
