@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "RedisServer.h"
+#include "servers/LoopbackServers.h"
 #include "leaderboard/DeskService.h"
 #include "platform/net/GamesServiceClient.h"
 #include "platform/services/DataFolder.h"

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "RedisServer.h"
+#include "servers/LoopbackServers.h"
 #include "leaderboard/GamesDesk.h"
 #include "leaderboard/ScoreStore.h"
 
@@ -81,7 +81,7 @@ TEST_P(ScoreStores, ScoresOutliveARestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScoreStores, ::testing::Values("sqlite", "redis"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& kind) { return std::string(kind.param); });
 
 // ---- the desk ------------------------------------------------------------------------------------------
 

@@ -6,21 +6,16 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <boost/asio/ip/tcp.hpp>
-
 #include "rooms/RedisDirectory.h"
 #include "rooms/RoomServerFixture.h"
+#include "servers/LoopbackServers.h"
 
 extern char** environ;
 
 namespace Zonko::Rooms::Testing {
 namespace {
 
-uint16_t FreePort() {
-    boost::asio::io_context context;
-    boost::asio::ip::tcp::acceptor acceptor(context, {boost::asio::ip::make_address("127.0.0.1"), 0});
-    return acceptor.local_endpoint().port();
-}
+using TestServers::FreeLoopbackPort;
 
 // A child process, killed with SIGKILL when the test is done with it.
 class Child {
@@ -57,12 +52,9 @@ std::shared_ptr<RedisDirectory> ConnectWithin(const std::string& url, std::chron
 class ScaleOutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const uint16_t port = FreePort();
-        _redisUrl = "redis://127.0.0.1:" + std::to_string(port);
-        _redis = std::make_unique<Child>(std::vector<std::string>{"redis-server", "--port", std::to_string(port), "--bind",
-                                                                  "127.0.0.1", "--save", "", "--appendonly", "no",
-                                                                  "--loglevel", "warning"});
-        ASSERT_TRUE(_redis->started()) << "redis-server is not installed (scripts/setup installs it)";
+        _redis = std::make_unique<TestServers::RedisServer>();
+        ASSERT_TRUE(_redis->running()) << "redis-server is not installed or did not start (scripts/setup installs it)";
+        _redisUrl = _redis->url();
         directory = ConnectWithin(_redisUrl, std::chrono::seconds(5));
         ASSERT_TRUE(directory) << "redis-server did not answer on " << _redisUrl;
         for (auto& node : nodes) {
@@ -91,7 +83,7 @@ protected:
     std::unique_ptr<NetTestPlayer> ConnectTo(size_t node) { return ConnectTo(UrlOf(nodes[node]->port())); }
 
     std::string _redisUrl;
-    std::unique_ptr<Child> _redis;
+    std::unique_ptr<TestServers::RedisServer> _redis;
     std::shared_ptr<RedisDirectory> directory;
     std::array<std::unique_ptr<RoomServer>, 2> nodes;
 };
@@ -169,7 +161,7 @@ TEST_F(ScaleOutTest, AHundredClientsRacingForOneFriendRoomMakeOneRoomOfTwo) {
 }
 
 TEST_F(ScaleOutTest, ANodeKilledOutrightLosesItsRoomsAndNothingElse) {
-    const uint16_t port = FreePort();
+    const uint16_t port = FreeLoopbackPort();
     Child doomedNode({ZONKO_ROOMS_BINARY, "--listen", "127.0.0.1:" + std::to_string(port), "--redis", _redisUrl});
     ASSERT_TRUE(doomedNode.started());
     std::unique_ptr<NetTestPlayer> doomed;

@@ -8,8 +8,7 @@
 #include "platform/net/NetTestPlayer.h"
 #include "platform/net/Network.h"
 #include "rooms/RoomServer.h"
-
-#include <boost/asio/ip/tcp.hpp>
+#include "servers/LoopbackServers.h"
 
 namespace Engine::Testing {
 namespace {
@@ -19,12 +18,6 @@ using Zonko::Rooms::Properties;
 const Properties kRandom{{"type", "random"}};
 const RoomOptions kGameRoom{2, true, true, 1000, 0};
 
-// A loopback port that nothing listens on (it was free a moment ago).
-uint16_t FreePort() {
-    boost::asio::io_context context;
-    boost::asio::ip::tcp::acceptor acceptor(context, {boost::asio::ip::make_address("127.0.0.1"), 0});
-    return acceptor.local_endpoint().port();
-}
 
 NetworkSettings SettingsFor(uint16_t port, bool allowEmbedded) {
     NetworkSettings settings;
@@ -85,7 +78,7 @@ TEST(NetworkServiceTest, LeavingARoomComesBackToTheMasterServerAndDisconnectIsHe
 }
 
 TEST(NetworkServiceTest, NothingAtTheAddressFailsTheConnectUnlessTheEmbeddedServiceMayStart) {
-    const uint16_t port = FreePort();
+    const uint16_t port = TestServers::FreeLoopbackPort();
     NetTestPlayer alone(MakeRoomServiceClient(std::make_shared<EmbeddedRoomServer>()));
     alone->ConnectUsingSettings(SettingsFor(port, false), "2.0");
     ASSERT_TRUE(PumpUntil({&alone}, [&] { return alone.Heard("disconnected:1049"); }));
@@ -108,8 +101,8 @@ TEST(NetworkServiceTest, NothingAtTheAddressFailsTheConnectUnlessTheEmbeddedServ
 
 TEST(NetworkServiceTest, TheEmbeddedServiceOnlyEverListensOnLoopback) {
     EmbeddedRoomServer embedded;
-    EXPECT_FALSE(embedded.EnsureRunning({"0.0.0.0", FreePort()}, "zonko-test", "2.0"));
-    EXPECT_FALSE(embedded.EnsureRunning({"192.168.1.20", FreePort()}, "zonko-test", "2.0"));
+    EXPECT_FALSE(embedded.EnsureRunning({"0.0.0.0", TestServers::FreeLoopbackPort()}, "zonko-test", "2.0"));
+    EXPECT_FALSE(embedded.EnsureRunning({"192.168.1.20", TestServers::FreeLoopbackPort()}, "zonko-test", "2.0"));
     EXPECT_FALSE(embedded.running());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A redis-server of the test's own on a free loopback port, stopped with the test.
+// What the tests that talk to real servers share: a free loopback port, and a redis-server of the
+// test's own on one, stopped with the test.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -9,13 +10,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
 
 namespace TestServers {
 
 // A port nothing listens on right now.
-inline int FreeLoopbackPort() {
+inline uint16_t FreeLoopbackPort() {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
