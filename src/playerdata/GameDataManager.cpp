@@ -197,18 +197,11 @@ void GameDataManager::SetHighScore(int) { highScore(std::max(data->highScore, da
 
 void GameDataManager::PostHighScore() {
     Log::l("Positng higscore: {0}", data->highScore);
-    auto* board = LeaderboardManager::Me();
-    if (!board) return;
-    board->score = data->highScore;
-    board->authenticationCallFor = AuthenticateFrom::SubmitScore;
-    board->CheckIfAuthenticated();
+    if (auto* board = LeaderboardManager::Me()) board->SubmitScore(data->highScore);
 }
 
 void GameDataManager::ShowLeaderboard() {
-    auto* board = LeaderboardManager::Me();
-    if (!board) return;
-    board->authenticationCallFor = AuthenticateFrom::ShowLeaderboard;
-    board->CheckIfAuthenticated();
+    if (auto* board = LeaderboardManager::Me()) board->ShowLeaderboard();
 }
 
 bool GameDataManager::AddAchievement(Achievement achievement) {
