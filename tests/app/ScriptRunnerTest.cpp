@@ -148,6 +148,20 @@ TEST_F(DriverFixture, AMismatchPrintsBothValuesAndStops) {
     EXPECT_EQ(err.str(), "test.zs:1: expect player.totalLives: expected \"5\", got 5\n");
 }
 
+// A check reads one member: the others (the tappables' coverage, say) are not built for it.
+TEST_F(DriverFixture, ExpectBuildsOnlyTheMemberItReads) {
+    int built = 0;
+    world.System<DumpProviders>().Register("player", [] { return json{{"totalLives", 5}}; });
+    world.System<DumpProviders>().Register("sounds", [&built] {
+        ++built;
+        return json::array();
+    });
+    EXPECT_EQ(Play("expect player.totalLives 5\nexpect player {\"totalLives\":5}\n"), ScriptRunner::kOk) << err.str();
+    EXPECT_EQ(built, 0);
+    EXPECT_EQ(Play("expect sounds []\n"), ScriptRunner::kOk) << err.str();
+    EXPECT_EQ(built, 1);
+}
+
 TEST_F(DriverFixture, AnUnregisteredProviderIsAnUnknownPath) {
     auto& providers = world.System<DumpProviders>();
     providers.Register("player", [] { return json{{"totalLives", 5}}; });

@@ -145,4 +145,12 @@ json DumpProviders::Dump() const {
     return state;
 }
 
+json DumpProviders::Dump(std::string_view name) const {
+    const auto found = _providers.find(name);
+    if (found == _providers.end()) return Dump();
+    json state = json::object();
+    state[found->first] = found->second();
+    return state;
+}
+
 }  // namespace Engine

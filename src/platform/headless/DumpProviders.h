@@ -41,6 +41,9 @@ public:
 
     // The whole state now, members in name order.
     nlohmann::json Dump() const;
+    // The state with only the member `name` (a check of one value need not build the rest: the
+    // tappables' coverage alone costs tens of milliseconds); the whole state when no provider has it.
+    nlohmann::json Dump(std::string_view name) const;
 
 private:
     void RegisterEngineProviders();

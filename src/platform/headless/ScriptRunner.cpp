@@ -235,7 +235,8 @@ int ScriptRunner::Expect(const Line& line) {
     const std::string_view expected = Trim(argument.substr(end));
     if (const auto value = ParseScriptValue(expected); !value.error.empty())
         return Error(line, fmt::format("expect {}: {}", path, value.error));
-    const json state = _world.System<DumpProviders>().Dump();
+    // The path's first key names the one member of the state it reads.
+    const json state = _world.System<DumpProviders>().Dump(path.substr(0, path.find_first_of(".[")));
     const JsonPathResult found = ResolveJsonPath(state, path);
     if (!found.value) return Error(line, fmt::format("expect {}: {}", path, found.error));
     if (MatchesExpected(*found.value, expected)) return kOk;

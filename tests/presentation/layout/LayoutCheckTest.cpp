@@ -163,7 +163,9 @@ TEST_F(Layout, NoCatalogueShowsTheSamePictureAnswersTwice) {
                 pictures.insert(option.Sprite);
                 worded = worded || !option.text.empty();
             }
-            if (!worded && !pictures.empty()) EXPECT_TRUE(seen.insert(pictures).second) << "a repeat: " << question.Question;
+            if (!worded && !pictures.empty()) {
+                EXPECT_TRUE(seen.insert(pictures).second) << "a repeat: " << question.Question;
+            }
         }
     }
 }
