@@ -30,9 +30,18 @@ add_library(CLI11::CLI11 ALIAS zonko_web_headers)
 
 include(cmake/ZonkoModules.cmake)
 
+# The game reaches the room service through the same client as on the desktop, over the page's WebSocket.
+set(ZONKO_GAME_PLATFORM_DEPS zonko_net)
 include(cmake/ZonkoGame.cmake)
-# The settings name the room service's address; the browser reads it without the room service's client.
-target_sources(zonko_game PRIVATE ${CMAKE_SOURCE_DIR}/src/rooms/ServiceAddress.cpp)
+# The networking service and the games service's client without the desktop's connections (Boost.Beast on
+# network threads, the room service inside the game): the protocol, the in-process hub and the clients,
+# with the browser's transport (src/platform/web/net/) in their place.
+zonko_module(zonko_net       src/platform/web/net         DEPS zonko_core zonko_services)
+foreach(source platform/net/Network platform/net/RoomClient platform/net/InProcessTransport
+        platform/net/GamesServiceClient rooms/Protocol rooms/RoomHub rooms/ServerSettings rooms/ServiceAddress
+        leaderboard/BoardProtocol)
+  target_sources(zonko_net PRIVATE ${CMAKE_SOURCE_DIR}/src/${source}.cpp)
+endforeach()
 zonko_module(zonko_web       src/platform/web             DEPS zonko_media zonko_tween zonko_services zonko_headless)
 # The window's letterbox and fill shapes are plain geometry, shared with the canvas.
 target_sources(zonko_web PRIVATE src/platform/sdl/Letterbox.cpp src/platform/sdl/Mesh.cpp)
@@ -40,8 +49,10 @@ target_sources(zonko_web PRIVATE src/platform/sdl/Letterbox.cpp src/platform/sdl
 # src/app without the desktop window.
 file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/autoplay/*.cpp)
 list(FILTER app_sources EXCLUDE REGEX "/(Window|GamesServiceSetup)\\.cpp$")
-# The browser's own ways to the outside services (src/app/web/, beside its main()).
-list(APPEND app_sources ${CMAKE_SOURCE_DIR}/src/app/web/BrowserGamesService.cpp)
+# The browser's own ways to the outside services and the page's hooks (src/app/web/, beside its main()).
+file(GLOB browser_app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
+list(FILTER browser_app_sources EXCLUDE REGEX "/BrowserMain\\.cpp$")
+list(APPEND app_sources ${browser_app_sources})
 add_library(zonko_app STATIC ${app_sources})
 target_include_directories(zonko_app PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(zonko_app PUBLIC zonko_game zonko_foundation zonko_headless zonko_web zonko_web_headers)
@@ -63,6 +74,8 @@ target_link_options(zonko PRIVATE
 file(GLOB_RECURSE web_content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 set_property(TARGET zonko APPEND PROPERTY LINK_DEPENDS ${web_dir}/page.js ${web_content})
 configure_file(${web_dir}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+# The page's settings beside the module, for whoever serves the page to edit (PageSettings.h).
+configure_file(${web_dir}/page-settings.json ${CMAKE_BINARY_DIR}/page-settings.json COPYONLY)
 # The text font travels with the page (emoji come from the browser's own font).
 foreach(style Regular Bold)
   configure_file(/usr/share/fonts/truetype/quicksand/Quicksand-${style}.ttf ${CMAKE_BINARY_DIR}/fonts/Quicksand-${style}.ttf COPYONLY)

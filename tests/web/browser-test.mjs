@@ -1,4 +1,5 @@
-// The game in headless Chromium, played as a player would: node tests/web/browser-test.mjs BUILD_DIR [--figures]
+// The game in headless Chromium, played as a player would:
+//   node tests/web/browser-test.mjs BUILD_DIR --rooms ZONKO_ROOMS [--figures]
 //
 // The page loads to the main menu, "Take the Test" is clicked at its canvas position, one question is
 // answered right (with a finger) and one wrong (with the mouse), the fail screen appears, the page is
@@ -7,11 +8,17 @@
 // screenshot goes to BUILD_DIR/web-test/ and is checked for a drawn frame; the state is read through the
 // page's zonkoDump(), the headless driver's dump.
 //
+// Every page is opened with the address of a real room service the test starts (ZONKO_ROOMS, the desktop
+// build's zonko-rooms, on a free loopback port): two pages meet in a room through the game's own room
+// client (the page's zonkoNet) and relay events to each other, and Scores shows that service's
+// leaderboard. A page whose address names no ws:// or wss:// service says so and plays on without one.
+//
 // --figures prints the load time to the main menu, the median frame time over 300 frames on a question
 // screen and the compressed size of what the page downloads, instead of testing.
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { Browser } from "./chromium.mjs";
+import { startRoomService } from "./room-service.mjs";
 import { fileFor, serve } from "./serve.mjs";
 
 const kWidth = 1280, kHeight = 720;            // the page's viewport, CSS pixels
@@ -20,6 +27,7 @@ const kSaveKey = "zonko/gameData.oll";
 const kStepSeconds = 20;                        // the longest any step may take
 
 const [buildDir = "build-web", ...flags] = process.argv.slice(2);
+const roomsBinary = flags[flags.indexOf("--rooms") + 1];
 const shotsDir = join(resolve(buildDir), "web-test");
 let failures = 0;
 
@@ -70,6 +78,15 @@ class Game {
     }
     console.log(`  (timed out waiting for ${what})`);
     return false;
+  }
+
+  // Runs a command of the page's room client; 1 when the service took it.
+  net(command) { return this.browser.evaluate(`zonkoNet(${JSON.stringify(command)})`); }
+
+  // Waits until the room client has heard `callback` (and `test` holds for it); that callback's entry.
+  async heard(callback, test = () => true) {
+    const d = await this.waitFor(callback, (s) => s.roomClient?.heard.some((h) => h.callback === callback && test(h)));
+    return d.roomClient.heard.find((h) => h.callback === callback && test(h));
   }
 
   async load(reload = false) {
@@ -145,6 +162,64 @@ class Game {
     })()`);
     check(colours > 50, `${name}.png shows a drawn frame (${colours} colours)`);
   }
+}
+
+// Two pages of one browser meet in a room of the real service and relay events both ways; the first
+// then opens Scores on the same service. A third address names no service.
+async function twoPlayers(url, roomUrl, badUrl) {
+  console.log("two pages meet in a room of the room service the page names");
+  await withGame(url, async (ada) => {
+    const menu = await ada.load();
+    check(menu.roomClient.address === roomUrl, `the game's settings take the page's service (${menu.roomClient.address})`);
+    check(await ada.net("connect Ada") === 1, "the room client starts connecting");
+    await ada.heard("OnConnectedToMaster");
+    check(await ada.net("create zonko-web-test") === 1, "it asks for a room");
+    await ada.heard("OnJoinedRoom");
+
+    const bo = new Game(await ada.browser.openPage(), url);
+    await bo.start();
+    await bo.load();
+    await bo.net("connect Bo");
+    await bo.heard("OnConnectedToMaster");
+    await bo.net("join zonko-web-test");
+    const joined = await bo.waitFor("the room", (s) => s.roomClient.room?.players.length === 2);
+    check(joined.roomClient.room.name === "zonko-web-test", `the second page joins the room (${joined.roomClient.room.players.map((p) => p.nickName).join(", ")})`);
+    const entered = await ada.heard("OnPlayerEnteredRoom");
+    check(entered.player.nickName === "Bo", "the first page hears the second enter");
+
+    const adaActor = (await ada.dump()).roomClient.room.localActor;
+    await ada.net("raise 7 Dear Bo, the monkey says hi");
+    const event = await bo.heard("OnEvent", (h) => h.code === 7);
+    check(event.payload === "Dear Bo, the monkey says hi" && event.sender === adaActor,
+      `an event goes from one page to the other, sent by actor ${event.sender}`);
+    await bo.net("raise 8 Hello back");
+    const back = await ada.heard("OnEvent", (h) => h.code === 8);
+    check(back.payload === "Hello back", "and one comes back");
+    check(!(await ada.dump()).roomClient.heard.some((h) => h.callback === "OnEvent" && h.code === 7), "no event comes back to its sender");
+    await bo.net("disconnect");
+    const left = await ada.heard("OnPlayerLeftRoom");
+    check(left.player.nickName === "Bo", "the first page hears the second leave");
+
+    await ada.click(menu.tappables.find((t) => t.label === "Scores").path);
+    const board = await ada.waitFor("the leaderboard", (s) => s.leaderboard && s.leaderboard.state !== "Loading");
+    check(board.leaderboard.state === "Ready", `Scores shows the service's leaderboard (${board.leaderboard.state})`);
+    await ada.shot("scores");
+    const identity = JSON.parse(await ada.browser.evaluate(`localStorage.getItem("zonko/games-identity.json")`) || "{}");
+    check(/^[0-9a-f]{64}$/.test(identity.secret || ""), "the player's identity is kept in the page's storage");
+    const told = [...ada.console, ...bo.console].filter((line) => line.includes(identity.secret)).length;
+    check(told === 0, "its secret is never logged");
+
+    await bo.browser.send("Page.navigate", { url: badUrl });
+    const alone = await bo.waitFor("the main menu", (d) => d.screen === "MainMenu" && d.frame > 2);
+    const notice = await bo.browser.evaluate(`document.getElementById("notice").textContent`);
+    check(/not a ws:\/\/ or wss:\/\/ address/.test(notice) && alone.roomClient.address === "",
+      `a page naming no ws:// or wss:// service says so ("${notice}")`);
+    const scores = alone.tappables.find((t) => t.label === "Scores");
+    check(scores && !scores.interactable, "and Scores is off there");
+    await bo.net("connect");
+    const failed = await bo.heard("OnConnectFailed");
+    check(failed.cause === 1049, `two-player hears the service is unreachable (${failed.cause})`);
+  });
 }
 
 async function withGame(url, play, setUp = async () => {}) {
@@ -318,12 +393,16 @@ async function figures(url) {
 
 mkdirSync(shotsDir, { recursive: true });
 const server = await serve(buildDir, 0);
-const url = `http://127.0.0.1:${server.address().port}/`;
+const rooms = await startRoomService(roomsBinary);
+const page = `http://127.0.0.1:${server.address().port}/`;
+// Every page plays on the service this test started, never on one it finds.
+const url = `${page}?service=${encodeURIComponent(rooms.url)}`;
 try {
   if (flags.includes("--figures")) {
     await figures(url);
   } else {
     servedFiles();
+    await twoPlayers(url, rooms.url, `${page}?service=${encodeURIComponent("http://127.0.0.1:1/")}`);
     await playthrough(url);
     await damagedSave(url);
     await brokenStorage(url);
@@ -333,6 +412,7 @@ try {
   failures += 1;
 } finally {
   server.close();
+  await rooms.stop();
 }
 if (failures > 0) {
   console.log(`web: ${failures} check(s) failed; screenshots in ${shotsDir}`);

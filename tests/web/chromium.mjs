@@ -71,6 +71,17 @@ export class Browser {
     for (const listener of [...this.listeners]) listener(message);
   }
 
+  // Another page of the same browser (the same profile and storage), driven like the first: send, on
+  // and evaluate reach that page alone.
+  async openPage() {
+    // A window of its own: a background tab would be hidden, and get no animation frames.
+    const { targetId } = await this.send("Target.createTarget", { url: "about:blank", newWindow: true }, null);
+    const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true }, null);
+    const page = Object.create(this);
+    page.session = sessionId;
+    return page;
+  }
+
   // A command to the browser (no session) or to the page.
   send(method, params = {}, session = this.session) {
     const id = this.nextId++;
@@ -83,9 +94,9 @@ export class Browser {
 
   // Calls `listener(params)` for every event `method` of the page; returns the unsubscribe function.
   on(method, listener) {
-    const wrapped = (message) => { if (message.method === method) listener(message.params); };
+    const wrapped = (message) => { if (message.method === method && message.sessionId === this.session) listener(message.params); };
     this.listeners.push(wrapped);
-    return () => { this.listeners = this.listeners.filter((l) => l !== wrapped); };
+    return () => { const at = this.listeners.indexOf(wrapped); if (at >= 0) this.listeners.splice(at, 1); };
   }
 
   // The value of a JavaScript expression in the page (awaited when it is a promise).

@@ -4,7 +4,6 @@
 
 #include "leaderboard/BoardProtocol.h"
 #include "platform/Diagnostics.h"
-#include "platform/net/WebSocketTransport.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/GamesIdentity.h"
 
@@ -220,17 +219,6 @@ void GamesServiceClient::AnswerSignIns(bool signedIn) {
 
 void GamesServiceClient::Note(std::string_view line) const {
     if (_debugLog) Inform("{}", line);
-}
-
-std::unique_ptr<IGamesService> MakeGamesServiceClient(std::string_view url, std::shared_ptr<EmbeddedRoomServer> embedded,
-                                                      std::string applicationId, std::string gameVersion,
-                                                      std::shared_ptr<IDataFolder> folder,
-                                                      GamesServiceClient::NicknameSource nickname) {
-    const auto address = Zonko::Rooms::ParseServiceAddress(url).value_or(Zonko::Rooms::ServiceAddress{});
-    EmbeddedStart start{std::move(embedded), std::move(applicationId), std::move(gameVersion)};
-    return std::make_unique<GamesServiceClient>(
-        [address, start] { return std::make_unique<WebSocketTransport>(address, start); }, std::move(folder),
-        std::move(nickname));
 }
 
 }  // namespace Engine

@@ -2,19 +2,10 @@
 
 #include "platform/net/InProcessTransport.h"
 #include "platform/net/RoomClient.h"
-#include "platform/net/WebSocketTransport.h"
 
 namespace Engine {
 
 using namespace Zonko::Rooms;
-
-std::unique_ptr<INetworkService> MakeRoomServiceClient(std::shared_ptr<EmbeddedRoomServer> embedded) {
-    return std::make_unique<RoomClient>([embedded](const NetworkSettings& settings, std::string_view version) {
-        const auto address = ParseServiceAddress(settings.serverAddress).value_or(ServiceAddress{});
-        EmbeddedStart start{settings.allowEmbeddedServer ? embedded : nullptr, settings.applicationId, std::string(version)};
-        return std::make_unique<WebSocketTransport>(address, std::move(start));
-    });
-}
 
 std::unique_ptr<INetworkService> MakeInProcessClient(std::shared_ptr<RoomHub> hub) {
     return std::make_unique<RoomClient>([hub](const NetworkSettings&, std::string_view) {
@@ -24,7 +15,7 @@ std::unique_ptr<INetworkService> MakeInProcessClient(std::shared_ptr<RoomHub> hu
 
 Network::Network(World&)
     : _hub(std::make_shared<RoomHub>(ServerSettings{}, [](std::string_view) {})),
-      _embedded(std::make_shared<EmbeddedRoomServer>()),
+      _embedded(MakeEmbeddedRoomServer()),
       _service(MakeInProcessClient(_hub)) {}
 
 Network::~Network() = default;

@@ -13,9 +13,13 @@
 
 namespace Engine {
 
-// A client of the real service (WebSocket, one network thread per connection). With `embedded`, a
-// connection that finds nothing at a loopback address starts the service there when its settings allow.
+// A client of the real service, over the platform's WebSocket: one network thread per connection on the
+// desktop (RoomServiceConnections.cpp), the page's own WebSocket in a browser (platform/web). With
+// `embedded`, a connection that finds nothing at a loopback address starts the service there when its
+// settings allow.
 std::unique_ptr<INetworkService> MakeRoomServiceClient(std::shared_ptr<EmbeddedRoomServer> embedded = nullptr);
+// The room service the game may start inside itself: null in a browser, which cannot listen.
+std::shared_ptr<EmbeddedRoomServer> MakeEmbeddedRoomServer();
 // A client of a hub in this process.
 std::unique_ptr<INetworkService> MakeInProcessClient(std::shared_ptr<Zonko::Rooms::RoomHub> hub);
 
@@ -27,7 +31,8 @@ public:
     static Network& Get();
 
     INetworkService& service() const { return *_service; }
-    // The room service this game starts inside itself when allowed (the games service shares it).
+    // The room service this game starts inside itself when allowed (the games service shares it); null
+    // in a browser.
     const std::shared_ptr<EmbeddedRoomServer>& embeddedServer() const { return _embedded; }
 
     // The real service: WebSocket connections to the settings' address, starting the embedded service

@@ -1,6 +1,6 @@
 // The browser side of the web backend, run before the module starts: the canvas and its picture caches,
-// the queue of pointer and key events the frame loop takes, Web Audio, storage, the clipboard and the
-// page's one notice. The C++ side (WebApp, WebCanvas, WebAudioDevice, WebServices) calls in through
+// the queue of pointer and key events the frame loop takes, Web Audio, storage, the clipboard, the
+// room service's WebSockets, the page's settings and the page's one notice. The C++ side (WebApp, WebCanvas, WebAudioDevice, WebServices) calls in through
 // Module.zonko.
 Module.zonko = (function () {
   "use strict";
@@ -402,6 +402,75 @@ Module.zonko = (function () {
     box.classList.add("shown");
   }
 
+  // ---- the room service's connections: WebSockets whose happenings wait in a queue of their own until
+  // the frame loop takes them (BrowserRoomTransport.cpp), so the game hears of them inside its frame.
+  // Kinds as BrowserRoomTransport.cpp reads them.
+  const Happening = { None: 0, Opened: 1, Frame: 2, Closed: 3 };
+  const sockets = new Map();  // id -> {socket, queue, early}
+  let lastSocket = 0;
+
+  function socketOpen(url) {
+    const id = ++lastSocket;
+    const entry = { socket: null, queue: [], early: [] };
+    sockets.set(id, entry);
+    try { entry.socket = new WebSocket(url); } catch (e) { entry.queue.push([Happening.Closed]); return id; }
+    const socket = entry.socket;
+    socket.binaryType = "arraybuffer";
+    socket.onopen = () => {
+      entry.queue.push([Happening.Opened]);
+      for (const bytes of entry.early) socket.send(bytes);
+      entry.early = [];
+    };
+    // The service speaks in binary messages only; anything else is no frame of ours.
+    socket.onmessage = (e) => { if (e.data instanceof ArrayBuffer) entry.queue.push([Happening.Frame, new Uint8Array(e.data)]); };
+    socket.onclose = () => entry.queue.push([Happening.Closed]);
+    return id;
+  }
+
+  function socketSend(id, pointer, length) {
+    const entry = sockets.get(id);
+    if (!entry || !entry.socket) return;
+    const bytes = HEAPU8.slice(pointer, pointer + length);
+    if (entry.socket.readyState === WebSocket.CONNECTING) entry.early.push(bytes);
+    else if (entry.socket.readyState === WebSocket.OPEN) entry.socket.send(bytes);
+  }
+
+  // After the frames already sent; nothing more of this socket reaches the game.
+  function socketClose(id) {
+    const entry = sockets.get(id);
+    sockets.delete(id);
+    if (!entry || !entry.socket) return;
+    entry.socket.onopen = entry.socket.onmessage = entry.socket.onclose = null;
+    if (entry.socket.readyState <= WebSocket.OPEN) entry.socket.close(1000);
+  }
+
+  // The oldest happening of socket `id` (its kind); a frame's bytes go to malloc'd memory whose address
+  // and length are written to the two ints at `out`.
+  function socketNext(id, out) {
+    const entry = sockets.get(id);
+    if (!entry || entry.queue.length === 0) return Happening.None;
+    const [kind, bytes] = entry.queue.shift();
+    if (kind === Happening.Frame) {
+      const pointer = _malloc(Math.max(1, bytes.length));
+      HEAPU8.set(bytes, pointer);
+      HEAP32[out >> 2] = pointer;
+      HEAP32[(out >> 2) + 1] = bytes.length;
+    }
+    return kind;
+  }
+
+  // ---- the page's settings: the room service's address from the page's own address (?service=…), else
+  // from page-settings.json beside the module; read before the game starts (PageSettings.cpp checks them).
+  const pageSettings = { query: new URLSearchParams(location.search).get("service"), file: null };
+  Module.preRun = [].concat(Module.preRun || [], () => {
+    addRunDependency("page-settings");
+    fetch("page-settings.json", { cache: "no-cache" })
+      .then((response) => (response.ok ? response.json() : {}))
+      .then((settings) => { if (typeof settings.roomServiceAddress === "string") pageSettings.file = settings.roomServiceAddress; })
+      .catch(() => {})
+      .then(() => removeRunDependency("page-settings"));
+  });
+
   // ---- frame times (milliseconds of work per frame, the newest last), for the page's figures
   const frameTimes = [];
   function frameTime(ms) {
@@ -412,5 +481,6 @@ Module.zonko = (function () {
   return {
     takeEvents, takeTyped, beginFrame, clipTo, endFrame, solid, sprite, rasterizeEmoji, storeSprite, measureText, text,
     loadClip, play, stop, setVolume, sound, storage, copyText, notice, ended, startFailed, frameTimes, frameTime,
+    socketOpen, socketSend, socketClose, socketNext, pageSettings,
   };
 })();

@@ -1,0 +1,37 @@
+// A real room service for the browser test: the desktop build's zonko-rooms on a free loopback port,
+// its scores in a file of its own folder, stopped (and its folder removed) by stop().
+import { spawn } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+const kStartSeconds = 10;
+
+// Resolves to {url, stop} once the service says where it listens ("listening on ws://127.0.0.1:PORT").
+export function startRoomService(binary) {
+  const folder = mkdtempSync(join(tmpdir(), "zonko-rooms-"));
+  const child = spawn(binary, ["--listen", "127.0.0.1:0", "--scores", join(folder, "scores.sqlite")],
+    { stdio: ["ignore", "ignore", "pipe"] });
+  let said = "";
+  const stop = async () => {
+    if (child.exitCode === null && child.signalCode === null) {
+      const exited = new Promise((done) => child.once("exit", done));
+      child.kill("SIGTERM");
+      await exited;
+    }
+    rmSync(folder, { recursive: true, force: true });
+  };
+  return new Promise((done, fail) => {
+    const timer = setTimeout(() => { stop(); fail(new Error(`zonko-rooms did not start in ${kStartSeconds} s: ${said}`)); }, kStartSeconds * 1000);
+    child.once("error", (error) => { clearTimeout(timer); stop(); fail(new Error(`${binary}: ${error.message}`)); });
+    child.once("exit", (code) => { clearTimeout(timer); fail(new Error(`zonko-rooms exited (${code}): ${said}`)); });
+    child.stderr.on("data", (chunk) => {
+      said = (said + chunk).slice(-2000);
+      const listening = /listening on (ws:\/\/127\.0\.0\.1:\d+)/.exec(said);
+      if (!listening) return;
+      clearTimeout(timer);
+      child.removeAllListeners("exit");
+      done({ url: listening[1], stop });
+    });
+  });
+}
