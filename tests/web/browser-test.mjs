@@ -1,5 +1,5 @@
 // The game in headless Chromium, played as a player would:
-//   node tests/web/browser-test.mjs BUILD_DIR --rooms ZONKO_ROOMS [--figures]
+//   node tests/web/browser-test.mjs BUILD_DIR --desktop DESKTOP_BUILD_DIR [--figures]
 //
 // The page loads to the main menu, "Take the Test" is clicked at its canvas position, one question is
 // answered right (with a finger) and one wrong (with the mouse), the fail screen appears, the page is
@@ -8,17 +8,18 @@
 // screenshot goes to BUILD_DIR/web-test/ and is checked for a drawn frame; the state is read through the
 // page's zonkoDump(), the headless driver's dump.
 //
-// Every page is opened with the address of a real room service the test starts (ZONKO_ROOMS, the desktop
-// build's zonko-rooms, on a free loopback port): two pages meet in a room through the game's own room
-// client (the page's zonkoNet) and relay events to each other, and Scores shows that service's
-// leaderboard. A page whose address names no ws:// or wss:// service says so and plays on without one.
+// Every page is opened with the address of a real room service the test starts (the desktop build's
+// zonko-rooms, on a free loopback port): two pages meet in a room through the game's own room client
+// (the page's zonkoNet) and relay events to each other, and Scores shows that service's leaderboard
+// with the score a desktop player (the desktop build's headless zonko) posted there. A page whose
+// address names no ws:// or wss:// service says so and plays on without one.
 //
 // --figures prints the load time to the main menu, the median frame time over 300 frames on a question
 // screen and the compressed size of what the page downloads, instead of testing.
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { Browser } from "./chromium.mjs";
-import { startRoomService } from "./room-service.mjs";
+import { clearLevelAs, startRoomService } from "./room-service.mjs";
 import { fileFor, serve } from "./serve.mjs";
 
 const kWidth = 1280, kHeight = 720;            // the page's viewport, CSS pixels
@@ -27,7 +28,7 @@ const kSaveKey = "zonko/gameData.oll";
 const kStepSeconds = 20;                        // the longest any step may take
 
 const [buildDir = "build-web", ...flags] = process.argv.slice(2);
-const roomsBinary = flags[flags.indexOf("--rooms") + 1];
+const desktopDir = flags.includes("--desktop") ? flags[flags.indexOf("--desktop") + 1] : "build";
 const shotsDir = join(resolve(buildDir), "web-test");
 let failures = 0;
 
@@ -166,8 +167,10 @@ class Game {
 
 // Two pages of one browser meet in a room of the real service and relay events both ways; the first
 // then opens Scores on the same service. A third address names no service.
-async function twoPlayers(url, roomUrl, badUrl) {
+async function twoPlayers(url, rooms, badUrl) {
   console.log("two pages meet in a room of the room service the page names");
+  const roomUrl = rooms.url;
+  await clearLevelAs(join(desktopDir, "zonko"), rooms, "Mara", 1940);
   await withGame(url, async (ada) => {
     const menu = await ada.load();
     check(menu.roomClient.address === roomUrl, `the game's settings take the page's service (${menu.roomClient.address})`);
@@ -202,7 +205,9 @@ async function twoPlayers(url, roomUrl, badUrl) {
 
     await ada.click(menu.tappables.find((t) => t.label === "Scores").path);
     const board = await ada.waitFor("the leaderboard", (s) => s.leaderboard && s.leaderboard.state !== "Loading");
-    check(board.leaderboard.state === "Ready", `Scores shows the service's leaderboard (${board.leaderboard.state})`);
+    const mara = board.leaderboard.top?.find((line) => line.nickname === "Mara");
+    check(board.leaderboard.state === "Ready" && mara?.rank === 1,
+      `Scores shows the service's leaderboard, with the desktop player's score (${JSON.stringify(board.leaderboard.top)})`);
     await ada.shot("scores");
     const identity = JSON.parse(await ada.browser.evaluate(`localStorage.getItem("zonko/games-identity.json")`) || "{}");
     check(/^[0-9a-f]{64}$/.test(identity.secret || ""), "the player's identity is kept in the page's storage");
@@ -212,13 +217,22 @@ async function twoPlayers(url, roomUrl, badUrl) {
     await bo.browser.send("Page.navigate", { url: badUrl });
     const alone = await bo.waitFor("the main menu", (d) => d.screen === "MainMenu" && d.frame > 2);
     const notice = await bo.browser.evaluate(`document.getElementById("notice").textContent`);
-    check(/not a ws:\/\/ or wss:\/\/ address/.test(notice) && alone.roomClient.address === "",
+    check(/names no ws:\/\/ or wss:\/\/ service/.test(notice) && alone.roomClient.address === "",
       `a page naming no ws:// or wss:// service says so ("${notice}")`);
+    await bo.shot("no-service");
     const scores = alone.tappables.find((t) => t.label === "Scores");
     check(scores && !scores.interactable, "and Scores is off there");
     await bo.net("connect");
     const failed = await bo.heard("OnConnectFailed");
     check(failed.cause === 1049, `two-player hears the service is unreachable (${failed.cause})`);
+
+    // What a page may name: a ws:// or wss:// host and port (closed loopback ports here), nothing else.
+    for (const [given, taken] of [["wss://127.0.0.1:1", "wss://127.0.0.1:1"], ["ws://[::1]:1", "ws://[::1]:1"],
+      ["ws://user@127.0.0.1:1", ""], ["wss://127.0.0.1:1/rooms", ""], ["ws://127.0.0.1", ""], ["file:///etc/passwd", ""]]) {
+      await bo.browser.send("Page.navigate", { url: `${url.split("?")[0]}?service=${encodeURIComponent(given)}` });
+      const started = await bo.waitFor("the game to start", (d) => d.frame > 0 && d.roomClient);
+      check(started.roomClient.address === taken, `the page's ${given} -> "${started.roomClient.address}"`);
+    }
   });
 }
 
@@ -393,7 +407,7 @@ async function figures(url) {
 
 mkdirSync(shotsDir, { recursive: true });
 const server = await serve(buildDir, 0);
-const rooms = await startRoomService(roomsBinary);
+const rooms = await startRoomService(join(desktopDir, "zonko-rooms"));
 const page = `http://127.0.0.1:${server.address().port}/`;
 // Every page plays on the service this test started, never on one it finds.
 const url = `${page}?service=${encodeURIComponent(rooms.url)}`;
@@ -402,7 +416,7 @@ try {
     await figures(url);
   } else {
     servedFiles();
-    await twoPlayers(url, rooms.url, `${page}?service=${encodeURIComponent("http://127.0.0.1:1/")}`);
+    await twoPlayers(url, rooms, `${page}?service=${encodeURIComponent("http://127.0.0.1:1/")}`);
     await playthrough(url);
     await damagedSave(url);
     await brokenStorage(url);

@@ -51,8 +51,8 @@ std::string TakePageRoomServiceAddress() {
     const std::string where = fromFile ? "page-settings.json" : "the page's address";
     // Only the setting's place is named: the text is outside input, and the log keeps to the game's own.
     Warn("{} names no room service (not a ws:// or wss:// HOST:PORT address): two-player and Scores are off", where);
-    JsNotice(("The room service named by " + where +
-              " is not a ws:// or wss:// address: two-player and Scores are off.").c_str());
+    // One line under the game's buttons.
+    JsNotice(("Two-player and Scores are off: " + where + " names no ws:// or wss:// service.").c_str());
     return {};
 }
 
