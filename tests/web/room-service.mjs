@@ -27,13 +27,16 @@ export function startRoomService(binary) {
   return new Promise((done, fail) => {
     const timer = setTimeout(() => { stop(); fail(new Error(`zonko-rooms did not start in ${kStartSeconds} s: ${said}`)); }, kStartSeconds * 1000);
     child.once("error", (error) => { clearTimeout(timer); stop(); fail(new Error(`${binary}: ${error.message}`)); });
-    child.once("exit", (code) => { clearTimeout(timer); fail(new Error(`zonko-rooms exited (${code}): ${said}`)); });
+    const failed = (code) => { clearTimeout(timer); fail(new Error(`zonko-rooms exited (${code}): ${said}`)); };
+    child.once("exit", failed);
+    let started = false;
     child.stderr.on("data", (chunk) => {
       said = (said + chunk).slice(-2000);
-      const listening = /listening on (ws:\/\/127\.0\.0\.1:\d+)/.exec(said);
+      const listening = !started && /listening on (ws:\/\/127\.0\.0\.1:\d+)/.exec(said);
       if (!listening) return;
+      started = true;
       clearTimeout(timer);
-      child.removeAllListeners("exit");
+      child.off("exit", failed);
       done({ url: listening[1], stop, folder });
     });
   });
