@@ -17,6 +17,7 @@
 // --figures prints the load time to the main menu, the median frame time over 300 frames on a question
 // screen and the compressed size of what the page downloads, instead of testing.
 import { mkdirSync, writeFileSync } from "node:fs";
+import { createServer as createTcpServer } from "node:net";
 import { join, resolve } from "node:path";
 import { Browser } from "./chromium.mjs";
 import { clearLevelAs, startRoomService } from "./room-service.mjs";
@@ -226,6 +227,15 @@ async function twoPlayers(url, rooms, badUrl) {
     const failed = await bo.heard("OnConnectFailed");
     check(failed.cause === 1049, `two-player hears the service is unreachable (${failed.cause})`);
 
+    // A service that takes the connection and never answers is given up after the connect time-out.
+    await withSilentPort(async (port) => {
+      await bo.browser.send("Page.navigate", { url: `${url.split("?")[0]}?service=ws://127.0.0.1:${port}` });
+      await bo.waitFor("the game to start", (d) => d.frame > 0 && d.roomClient);
+      await bo.net("connect");
+      const gaveUp = await bo.heard("OnConnectFailed");
+      check(gaveUp.cause === 1041, `a service that never answers times out (${gaveUp.cause})`);
+    });
+
     // What a page may name: a ws:// or wss:// host and port (closed loopback ports here), nothing else.
     for (const [given, taken] of [["wss://127.0.0.1:1", "wss://127.0.0.1:1"], ["ws://[::1]:1", "ws://[::1]:1"],
       ["ws://user@127.0.0.1:1", ""], ["wss://127.0.0.1:1/rooms", ""], ["ws://127.0.0.1", ""], ["file:///etc/passwd", ""]]) {
@@ -234,6 +244,19 @@ async function twoPlayers(url, rooms, badUrl) {
       check(started.roomClient.address === taken, `the page's ${given} -> "${started.roomClient.address}"`);
     }
   });
+}
+
+// Runs `use(port)` with a loopback port that takes connections and says nothing.
+async function withSilentPort(use) {
+  const held = [];
+  const server = createTcpServer((socket) => held.push(socket));
+  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  try {
+    await use(server.address().port);
+  } finally {
+    for (const socket of held) socket.destroy();
+    server.close();
+  }
 }
 
 async function withGame(url, play, setUp = async () => {}) {
