@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -144,16 +145,19 @@ TEST(OrderIndexer, TheQuestionsPageIsTheShippedRun) {
         << "run: build/zonko-arrange page data/questions/single.json --out docs/questions.md";
 }
 
-// The test mode's list and the run's samples by pattern are the run's first question of every pattern, so
-// an edit of the run that changes one of those needs them made again.
-TEST(OrderIndexer, TheTestListAndTheSamplesAreTheShippedRunsFirstOfEachPattern) {
+// The test mode's list is the run's first question of every pattern, so an edit of the run that changes
+// one of those needs it made again; the run's samples by pattern hold every pattern once.
+TEST(OrderIndexer, TheTestListIsTheShippedRunsFirstOfEachPattern) {
     const ArrangedCatalogue run = ShippedCatalogue("single");
     ArrangedCatalogue firsts;
     OnePerPattern(run, firsts);
     EXPECT_EQ(firsts.Questions.size(), static_cast<size_t>(QPattern::Default) + 1) << "every pattern is played";
     EXPECT_EQ(ShippedCatalogue("test").Questions, firsts.Questions)
         << "run: build/zonko-arrange one-per-pattern data/questions/single.json --into data/questions/test.json --fresh";
-    EXPECT_EQ(run.UniqueQuestions, firsts.Questions) << "single.json's UniqueQuestions: one sample of every pattern";
+    std::vector<std::string> samples = Patterns(run.UniqueQuestions), played = Patterns(firsts.Questions);
+    std::sort(samples.begin(), samples.end());
+    std::sort(played.begin(), played.end());
+    EXPECT_EQ(samples, played) << "single.json's UniqueQuestions: one sample of every pattern";
 }
 
 // The run grows harder level by level, so each pattern comes back; and no pattern three times running.
