@@ -11,6 +11,7 @@
 
 #include "gameflow/GameManager.h"
 #include "platform/headless/DumpProviders.h"
+#include "playerdata/GameDataManager.h"
 #include "presentation/IntroPanel.h"
 #include "presentation/PlayedScene.h"
 #include "presentation/ScreenManager.h"
@@ -105,7 +106,7 @@ protected:
     // False when the question `index` is no longer the one on screen.
     bool WaitForTheAnswers(size_t index) {
         const auto onScreen = [&] {
-            return world.System<Engine::DumpProviders>().Dump()["player"]["currentQuestion"] == index;
+            return static_cast<size_t>(Tavrix::Game::GameDataManager::Me()->currentQuestion()) == index;
         };
         for (double played = 0; played < 15 && onScreen() && !AnswersReady(); played += 0.25) backend->Wait(0.25);
         return onScreen();
