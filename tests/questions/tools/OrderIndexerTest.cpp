@@ -160,15 +160,20 @@ TEST(OrderIndexer, TheTestListIsTheShippedRunsFirstOfEachPattern) {
     EXPECT_EQ(samples, played) << "single.json's UniqueQuestions: one sample of every pattern";
 }
 
-// The run grows harder level by level, so each pattern comes back; and no pattern three times running.
+// The run grows harder level by level, so each pattern comes back; no pattern three times running; and
+// a series of balloon tasks, which the session counts apart from the level's end, never closes a level.
 TEST(OrderIndexer, TheShippedRunMixesItsPatterns) {
-    const std::vector<std::string> patterns = Patterns(ShippedCatalogue("single").Questions);
+    const ArrangedCatalogue run = ShippedCatalogue("single");
+    const std::vector<std::string> patterns = Patterns(run.Questions);
     std::map<std::string, int> count;
     for (const auto& pattern : patterns) ++count[pattern];
     for (const auto& [pattern, times] : count) EXPECT_GE(times, 3) << pattern;
     for (size_t i = 2; i < patterns.size(); ++i)
         EXPECT_FALSE(patterns[i] == patterns[i - 1] && patterns[i] == patterns[i - 2])
             << "questions " << i - 1 << " to " << i + 1 << " are all " << patterns[i];
+    const size_t perLevel = Json::parse(ShippedText("data/settings.json"))["levels"]["noOfQuestionInALevel"];
+    for (size_t i = perLevel - 1; i < run.Questions.size(); i += perLevel)
+        EXPECT_FALSE(run.Questions[i].value("HasSequentialQuestions", false)) << "question " << i + 1 << " ends a level";
 }
 
 }  // namespace
