@@ -267,8 +267,8 @@ TEST(App, TheAutoplayerPassesTheWholeTest) {
         int questions;
         int levels;  // cleared on the way; the last level ends with the certificate instead
     };
-    for (const Content& content : {Content{ZONKO_SOURCE_DIR "/data", "single", 90, 8},
-                                   Content{ZONKO_SOURCE_DIR "/data", "test", 10, 0},
+    for (const Content& content : {Content{ZONKO_SOURCE_DIR "/data", "single", 250, 24},
+                                   Content{ZONKO_SOURCE_DIR "/data", "test", 39, 0},
                                    Content{ZONKO_FIXTURES_DIR "/content", "single", 250, 24},
                                    Content{ZONKO_FIXTURES_DIR "/content-patterns", "single", 39, 3}}) {
         SCOPED_TRACE(content.dir + " " + content.list);

@@ -11,6 +11,7 @@
 
 #include "gameflow/GameManager.h"
 #include "platform/headless/DumpProviders.h"
+#include "playerdata/GameDataManager.h"
 #include "presentation/IntroPanel.h"
 #include "presentation/PlayedScene.h"
 #include "presentation/ScreenManager.h"
@@ -100,9 +101,15 @@ protected:
     }
 
     // Plays on until the answers are all up and take taps: some come one by one on the clock, after a
-    // scene to remember, or once the panel opens input (at most 15 s of play).
-    void WaitForTheAnswers() {
-        for (double played = 0; played < 15 && !AnswersReady(); played += 0.25) backend->Wait(0.25);
+    // scene to remember, or once the panel opens input (at most 15 s of play). A question answered by
+    // waiting it out is passed meanwhile; what then shows is the next question's, checked in its turn.
+    // False when the question `index` is no longer the one on screen.
+    bool WaitForTheAnswers(size_t index) {
+        const auto onScreen = [&] {
+            return static_cast<size_t>(Tavrix::Game::GameDataManager::Me()->currentQuestion()) == index;
+        };
+        for (double played = 0; played < 15 && onScreen() && !AnswersReady(); played += 0.25) backend->Wait(0.25);
+        return onScreen();
     }
 
     // Plays each question of `catalogue` from the main menu, as the single-player run, and checks it.
@@ -111,7 +118,7 @@ protected:
         for (size_t index = 0; index < catalogue.Questions.size(); ++index) {
             Play("button Home\nwait 1\nset player.currentQuestion " + std::to_string(index) +
                  "\nbutton Regular\nwait 1\n");
-            WaitForTheAnswers();
+            if (!WaitForTheAnswers(index)) continue;
             std::vector<std::string> underlays;
             const auto options = OptionsOnScreen(&underlays);
             // Waiting out the scare is its answer: a question with no options whose panel takes no tap

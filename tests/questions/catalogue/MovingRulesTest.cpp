@@ -38,6 +38,14 @@ const BadRecord kBadRecords[] = {
      "QuestionData_Float", "needs at least 3 entries"},
     {"an empty speed list", QPattern::SlowFast, [](BaseQuestion& q) { q.QuestionData_Float.clear(); },
      "QuestionData_Float", "one entry per option (3"},
+    {"a fifth runner, with no lane of its own", QPattern::SlowFast,
+     [](BaseQuestion& q) {
+         while (q.Options.size() < 5) {
+             q.Options.push_back(q.Options[0]);
+             q.QuestionData_Float.push_back(100);
+         }
+     },
+     "Options", "1 to 4"},
     {"no normal run time", QPattern::SlowFast, [](BaseQuestion& q) { q.QuestionData_Int.clear(); }, "QuestionData_Int",
      "at least 1 entry"},
     {"two boxes", QPattern::TestYourSight, [](BaseQuestion& q) { q.QuestionData_Int[0] = 2; }, "QuestionData_Int[0]",
@@ -50,6 +58,15 @@ const BadRecord kBadRecords[] = {
      "QuestionData_Float", "at least 1 entry"},
     {"a ball without its size", QPattern::SmallestAndBiggest, [](BaseQuestion& q) { q.QuestionData_Float.pop_back(); },
      "QuestionData_Float", "one size factor per ball"},
+    {"a seventh ball, with no place in the row", QPattern::SmallestAndBiggest,
+     [](BaseQuestion& q) {
+         while (q.Options.size() < 7) {
+             q.Options.push_back(q.Options[0]);
+             q.QuestionData_Float.push_back(1);
+         }
+         q.QuestionData_Int[0] = 7;
+     },
+     "Options", "2 to 6"},
     {"a second bouncing monkey", QPattern::BouncingMonkey, [](BaseQuestion& q) { q.Options.push_back(q.Options[0]); },
      "Options", "exactly 1 option"},
     {"balloon tasks without a count", QPattern::SpeedTouch, [](BaseQuestion& q) { q.RepeatValue = 0; }, "RepeatValue",

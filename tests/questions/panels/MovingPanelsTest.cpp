@@ -456,5 +456,23 @@ TEST_F(MovingPanels, TheFourBalloonsStandInAGridReadLeftToRightTopToBottom) {
     EXPECT_EQ(at(0).x, at(2).x);
 }
 
+// A quick player answers a balloon task while its balloons still bounce in; the next task's bounce must
+// start from the balloons' own size, or they grow task by task until they cover each other.
+TEST_F(MovingPanels, BalloonsBackAtTheirSizeAfterTasksAnsweredMidBounce) {
+    auto* panel = PanelOf<UI_SpeedTouch>(QPattern::SpeedTouch);
+    question.Pattern = QPattern::SpeedTouch;
+    std::vector<ButtonProperties> balloons;
+    for (int i = 0; i < 4; ++i) balloons.push_back(Option("", i == 0, SpriteID::Balloon_Red, AnswerID::Balloon_Red));
+    panel->gameObject().SetActive(true);
+    const Engine::Vector3 rest = panel->mButtonHolder[0]->rectTransform().localScale;
+    for (int task = 0; task < 8; ++task) {
+        panel->SetUI(Info(balloons));
+        Wait(0.05);
+    }
+    Wait(1);
+    for (const auto& balloon : panel->mButtonHolder)
+        EXPECT_FLOAT_EQ(balloon->rectTransform().localScale.x, rest.x) << balloon->gameObject().name();
+}
+
 }  // namespace
 }  // namespace ZonkoTest

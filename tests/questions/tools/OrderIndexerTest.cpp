@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "questions/CatalogueLoader.h"
 #include "questions/tools/OrderIndexer.h"
@@ -118,19 +120,60 @@ TEST(OrderIndexer, RewrittenCataloguesLoadAsTheOriginals) {
     }
 }
 
+std::string ShippedText(const std::filesystem::path& relative) {
+    std::ifstream in(std::filesystem::path(ZONKO_SOURCE_DIR) / relative);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+ArrangedCatalogue ShippedCatalogue(const std::string& list) {
+    std::string error;
+    auto catalogue = ReadArrangedCatalogue(ShippedText("data/questions/" + list + ".json"), error);
+    EXPECT_TRUE(catalogue) << list << ": " << error;
+    return catalogue ? *catalogue : ArrangedCatalogue{};
+}
+
+std::vector<std::string> Patterns(const std::vector<Json>& records) {
+    std::vector<std::string> patterns;
+    for (const auto& record : records) patterns.push_back(record["Pattern"]);
+    return patterns;
+}
+
 // The authors' page of the run is made from the shipped list; an edited list needs the page made again
 // (docs/authoring.md says how).
 TEST(OrderIndexer, TheQuestionsPageIsTheShippedRun) {
-    const auto read = [](const std::filesystem::path& path) {
-        std::ifstream in(path);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
-    const std::filesystem::path source(ZONKO_SOURCE_DIR);
-    std::string error;
-    const auto run = ReadArrangedCatalogue(read(source / "data" / "questions" / "single.json"), error);
-    ASSERT_TRUE(run) << error;
-    EXPECT_EQ(QuestionsPage(*run, 10), read(source / "docs" / "questions.md"))
+    EXPECT_EQ(QuestionsPage(ShippedCatalogue("single"), 10), ShippedText("docs/questions.md"))
         << "run: build/zonko-arrange page data/questions/single.json --out docs/questions.md";
+}
+
+// The test mode's list is the run's first question of every pattern, so an edit of the run that changes
+// one of those needs it made again; the run's samples by pattern hold every pattern once.
+TEST(OrderIndexer, TheTestListIsTheShippedRunsFirstOfEachPattern) {
+    const ArrangedCatalogue run = ShippedCatalogue("single");
+    ArrangedCatalogue firsts;
+    OnePerPattern(run, firsts);
+    EXPECT_EQ(firsts.Questions.size(), static_cast<size_t>(QPattern::Default) + 1) << "every pattern is played";
+    EXPECT_EQ(ShippedCatalogue("test").Questions, firsts.Questions)
+        << "run: build/zonko-arrange one-per-pattern data/questions/single.json --into data/questions/test.json --fresh";
+    std::vector<std::string> samples = Patterns(run.UniqueQuestions), played = Patterns(firsts.Questions);
+    std::sort(samples.begin(), samples.end());
+    std::sort(played.begin(), played.end());
+    EXPECT_EQ(samples, played) << "single.json's UniqueQuestions: one sample of every pattern";
+}
+
+// The run grows harder level by level, so each pattern comes back; no pattern three times running; and
+// a series of balloon tasks, which the session counts apart from the level's end, never closes a level.
+TEST(OrderIndexer, TheShippedRunMixesItsPatterns) {
+    const ArrangedCatalogue run = ShippedCatalogue("single");
+    const std::vector<std::string> patterns = Patterns(run.Questions);
+    std::map<std::string, int> count;
+    for (const auto& pattern : patterns) ++count[pattern];
+    for (const auto& [pattern, times] : count) EXPECT_GE(times, 3) << pattern;
+    for (size_t i = 2; i < patterns.size(); ++i)
+        EXPECT_FALSE(patterns[i] == patterns[i - 1] && patterns[i] == patterns[i - 2])
+            << "questions " << i - 1 << " to " << i + 1 << " are all " << patterns[i];
+    const size_t perLevel = Json::parse(ShippedText("data/settings.json"))["levels"]["noOfQuestionInALevel"];
+    for (size_t i = perLevel - 1; i < run.Questions.size(); i += perLevel)
+        EXPECT_FALSE(run.Questions[i].value("HasSequentialQuestions", false)) << "question " << i + 1 << " ends a level";
 }
 
 }  // namespace
