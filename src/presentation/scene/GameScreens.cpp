@@ -60,7 +60,7 @@ void BuildQuestionHeader(World& world, GameObject* gameplay, Bindings& bound) {
     auto* header = &AddCard(world, gameplay, "Header", {0.5f, 1}, {1560, 300}, {0, -190})->gameObject();
     auto* pill = AddSolid(world, header, "NumberPill", kOrange, 70);
     pill->rectTransform().Place({0, 0.5f}, {220, 140}, {130, 0});
-    auto* number = AddText(world, &pill->gameObject(), "Number", "Q-1", 72, Color::white());
+    auto* number = AddText(world, &pill->gameObject(), "Number", "Q-1", 64, Color::white());
     number->rectTransform().Stretch();
     bound.questionNo = number;
     auto* question = AddText(world, header, "Question", "", 62);
