@@ -44,10 +44,10 @@ Engine::Button* AchievementClaim(const UIManager& ui) {
     return nullptr;
 }
 
-// The Next button of the explanation card, while the card is up.
-Engine::Button* ExplanationNext(const UIManager& ui) {
+// The explanation card, while it is up: a tap anywhere on it goes on.
+Engine::GameObject* ExplanationOnScreen(const UIManager& ui) {
     const Scene::ExplanationCard* card = ui._explanationCard.get();
-    return card && card->open() ? card->next.get() : nullptr;
+    return card && card->open() ? card->shade.get() : nullptr;
 }
 
 class PerfectPlayer {
@@ -69,8 +69,8 @@ public:
 
         if (Engine::Services::Get().adNetwork().showing()) return true;  // an ad plays out by itself
         if (auto* claim = AchievementClaim(*ui); claim && TapCentre(_backend, claim->gameObject())) return Act();
-        if (auto* next = ExplanationNext(*ui)) {
-            if (TapCentre(_backend, next->gameObject())) return Act();
+        if (auto* card = ExplanationOnScreen(*ui)) {
+            if (TapCentre(_backend, *card)) return Act();
             return Stop(fmt::format("the explanation of question {} cannot be tapped away",
                                     session->currentQuestionIndex + 1));
         }

@@ -283,4 +283,15 @@ TEST(App, TheAutoplayerPassesTheWholeTest) {
     }
 }
 
+// Every set of five of the two-player list, played right through the question flow: one line a set.
+TEST(App, TheAutoplayerPlaysEveryTwoPlayerSet) {
+    TempFolder data;
+    const RunResult run = RunZonko({"--autoplay", "--list", "multiplayer", "--data-dir", data.path().string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("autoplay: set 1 (questions 1 to 5) played right\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("autoplay: set 33 (questions 161 to 165) played right\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("autoplay: 165 questions answered, 33 sets played, every set is played"), std::string::npos)
+        << run.out;
+}
+
 }  // namespace

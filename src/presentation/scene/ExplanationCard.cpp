@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/ui/Button.h"
 #include "platform/ui/Sprites.h"
 #include "presentation/SoundController.h"
 #include "presentation/scene/ScreenLook.h"
@@ -71,11 +70,10 @@ ExplanationCard* BuildExplanationCard(World& world, GameObject* parent) {
     tapAnywhere->pressedScale = 1;
     auto* card = root->AddComponent<ExplanationCard>();
     card->shade = root;
-    const auto tapped = [card] {
+    tapAnywhere->onClick.Subscribe([card] {
         if (auto* sounds = SoundController::Existing()) sounds->PlaySound(sounds->buttonclick.get());
         card->GoOn();
-    };
-    tapAnywhere->onClick.Subscribe(tapped);
+    });
 
     auto* plate = &AddCard(world, root, "Card", {0.5f, 0.5f}, kCardSize, {0, 40})->gameObject();
     auto* monkey = AddPicture(world, plate, "Monkey", kMonkeySprite, {280, 280});
@@ -95,9 +93,11 @@ ExplanationCard* BuildExplanationCard(World& world, GameObject* parent) {
     bar->fillMethod = FillMethod::Horizontal;
     card->timeBar = bar;
 
-    auto* next = AddActionButton(world, plate, "Next", "Next", kGreen, kButtonSize, tapped);
+    // It looks like a button and lights up under any tap: the one button is the whole card.
+    auto* next = AddSolid(world, plate, "Next", kGreen, kButtonSize.y * 0.45f);
     next->rectTransform().Place({0.5f, 0}, kButtonSize, {kColumnX, 130});
-    card->next = next;
+    AddText(world, &next->gameObject(), "Label", "Next", 76, Color::white())->rectTransform().Stretch(20, 0, 20, 0);
+    tapAnywhere->targetGraphic = next;
     root->SetActive(false);
     return card;
 }

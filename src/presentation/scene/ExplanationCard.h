@@ -1,11 +1,11 @@
 #pragma once
 // The card that tells the player why a question was a trick, once it is passed or skipped and before
 // the game goes on: a heading that says which ("Right!" or "Skipped!"), the question's one-line
-// explanation, a bar that runs down the time the card stays, and a Next button. A tap anywhere, the
-// back key or the bar running out closes it; the game goes on from there.
+// explanation, a bar that runs down the time the card stays, and a Next key. A tap anywhere (the
+// shade, Explanation itself, is the one button), the back key or the bar running out closes it; the
+// game goes on from there.
 //
-// Object paths (under the feedback layer): Explanation/Card/{Monkey,Heading,Text,TimeBar,Next}; the
-// shade, Explanation itself, takes the taps around the card.
+// Object paths (under the feedback layer): Explanation/Card/{Monkey,Heading,Text,TimeBar/Left,Next/Label}.
 
 #include <functional>
 #include <string>
@@ -15,7 +15,6 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/World.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -36,7 +35,6 @@ public:
     Engine::Ref<Engine::Text> heading;
     Engine::Ref<Engine::Text> text;
     Engine::Ref<Engine::Image> timeBar;    // its fill is the share of the time left
-    Engine::Ref<Engine::Button> next;
 
     // Opens the card on `explanation`; `goOn` runs once, when the card closes.
     void Show(bool skipped, const std::string& explanation, std::function<void()> goOn);

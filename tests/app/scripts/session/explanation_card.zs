@@ -16,7 +16,7 @@ expect objects.Base/Feedback/Explanation/Card/Text.text "An apple is food; spoon
 expect player.currentQuestion 121
 wait 1
 expect question null
-tap Base/Feedback/Explanation/Card/Next
+tap Base/Feedback/Explanation
 wait 1
 expect objects.Base/Feedback/Explanation.active false
 expect question.index 121
