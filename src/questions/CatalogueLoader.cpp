@@ -580,15 +580,25 @@ void CheckList(const std::string& file, CatalogueList list, const std::vector<Ba
     }
 }
 
+// A match plays five in a row from a start drawn among 0, 5, … kLastSetStart: a short last set, or a
+// list that stops before the last start, leaves a match without its questions.
+void CheckSets(const std::string& file, size_t questions, std::vector<CatalogueProblem>& out) {
+    const size_t leftOver = questions % kQuestionsPerSet;
+    if (leftOver != 0)
+        out.push_back({file, CatalogueList::None, 0, "", "Questions",
+                       fmt::format("{} questions are not a whole number of sets of {} ({} left over)", questions,
+                                   kQuestionsPerSet, leftOver)});
+    if (questions < kLastSetStart + kQuestionsPerSet)
+        out.push_back({file, CatalogueList::None, 0, "", "Questions",
+                       fmt::format("{} questions end before the last set a match may draw (questions {} to {})",
+                                   questions, kLastSetStart + 1, kLastSetStart + kQuestionsPerSet)});
+}
+
 // The game plays these catalogues as they are; an author still wants them fixed before they ship.
 std::vector<CatalogueProblem> ContentProblems(const fs::path& path, const QuestionHolder& catalogue) {
     const std::string file = path.generic_string();
     std::vector<CatalogueProblem> out;
-    const size_t sets = catalogue.Questions.size() % kQuestionsPerSet;
-    if (path.filename() == MultiplayerCatalogueFile && sets != 0)
-        out.push_back({file, CatalogueList::None, 0, "", "Questions",
-                       fmt::format("{} questions are not a whole number of sets of {} ({} left over)",
-                                   catalogue.Questions.size(), kQuestionsPerSet, sets)});
+    if (path.filename() == MultiplayerCatalogueFile) CheckSets(file, catalogue.Questions.size(), out);
     CheckList(file, CatalogueList::Questions, catalogue.Questions, out);
     CheckList(file, CatalogueList::UniqueQuestions, catalogue.UniqueQuestions, out);
     return out;

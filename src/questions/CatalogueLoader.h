@@ -53,6 +53,8 @@ inline constexpr std::string_view TestCatalogueFile = "test.json";
 inline constexpr std::string_view MultiplayerCatalogueFile = "multiplayer.json";
 // A two-player match plays one set of this many consecutive questions of the two-player list.
 inline constexpr size_t kQuestionsPerSet = 5;
+// The last first question a match may draw: sets start at 0, 5, … up to this index.
+inline constexpr size_t kLastSetStart = 160;
 
 struct GameCatalogues {
     QuestionHolder Questions;             // the single-player run
@@ -71,7 +73,8 @@ GameCataloguesResult LoadGameCatalogues(const std::filesystem::path& dataDir);
 // The catalogue lint. Checks every *.json file in `dir`/questions, or in `dir` itself when it has no
 // questions folder; a data folder (one that has it) must also hold the game's three catalogues. Beyond
 // what the game needs to play, every question must carry an Explanation, label its options apart and
-// not repeat a text of its list, and a two-player list must hold whole sets. Prints
+// not repeat a text of its list, and a two-player list must hold whole sets up to the last one a match
+// may draw. Prints
 // one line per problem and then one summary line to `out`. Returns 0 when every catalogue is valid,
 // 1 otherwise.
 int CheckCatalogues(const std::filesystem::path& dir, std::ostream& out);
