@@ -118,11 +118,6 @@ bool SetUpGame(Engine::World& world, const AppOptions& options, std::string& err
     return true;
 }
 
-int CheckGameCatalogues(const AppOptions& options, std::ostream& out) {
-    const std::filesystem::path dir = options.catalogueDir.empty() ? std::filesystem::path(ZONKO_DATA_DIR) : options.catalogueDir;
-    return Tavrix::Game::CheckCatalogues(dir, out);
-}
-
 // Every start opens the game, in the window and headless alike; the engine demo only when asked for.
 std::string FirstScene(const AppOptions& options) {
     if (options.previewQuestion) return std::string(kQuestionPreviewSceneName);

@@ -9,12 +9,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Math.h"
 #include "questions/QuestionHolder.h"
 
 namespace Tavrix::Game {
@@ -70,13 +72,16 @@ struct GameCataloguesResult {
 // Loads the three catalogues from `dataDir`/questions; a problem in any of them leaves none loaded.
 GameCataloguesResult LoadGameCatalogues(const std::filesystem::path& dataDir);
 
+// The size in canvas units of `text` drawn bold at `fontSize`, wrapped at `width`: the game's fonts.
+using MeasureText = std::function<Engine::Vector2(std::string_view text, float fontSize, float width)>;
+
 // The catalogue lint. Checks every *.json file in `dir`/questions, or in `dir` itself when it has no
 // questions folder; a data folder (one that has it) must also hold the game's three catalogues. Beyond
 // what the game needs to play, every question must carry an Explanation, label its options apart and
 // not repeat a text of its list, and a two-player list must hold whole sets up to the last one a match
-// may draw. Prints
-// one line per problem and then one summary line to `out`. Returns 0 when every catalogue is valid,
-// 1 otherwise.
-int CheckCatalogues(const std::filesystem::path& dir, std::ostream& out);
+// may draw; with `measure`, every question text and explanation must fit its label (TextLabels.h).
+// Prints one line per problem and then one summary line to `out`. Returns 0 when every catalogue is
+// valid, 1 otherwise.
+int CheckCatalogues(const std::filesystem::path& dir, std::ostream& out, const MeasureText& measure = {});
 
 }  // namespace Tavrix::Game

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -165,6 +166,21 @@ TEST(App, TheCatalogueCheckSummarisesAndFailsOnAnyProblem) {
     const RunResult broken = RunZonko({"--check-catalogues", ZONKO_FIXTURES_DIR "/catalogues/lint_mixed"});
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_NE(broken.out.find("problem"), std::string::npos) << broken.out;
+}
+
+// Measured with the game's fonts: a question text or an explanation longer than its label is refused
+// with its file, position and field, and what it needs beside what the label holds.
+TEST(App, TheCatalogueCheckRefusesTextsTooLongForTheirLabels) {
+    const std::string folder = ZONKO_FIXTURES_DIR "/catalogues/lint_too_long";
+    const RunResult run = RunZonko({"--check-catalogues", folder});
+    EXPECT_EQ(run.exitCode, 1);
+    const std::regex expected(
+        folder + R"(/long_texts\.json: question 1 \("Before you answer,…"\): field Question: too long for its )"
+                 R"(label: needs \d+ x \d+ at the game's font, the label holds 920 x 230\n)" +
+        folder + R"(/long_texts\.json: question 2 \("Which one is a fruit\?"\): field Explanation: too long for )"
+                 R"(its label: needs \d+ x \d+ at the game's font, the label holds 1320 x 300\n)"
+                 R"(Catalogues: 1 file, 2 problems in 1 file\.\n)");
+    EXPECT_TRUE(std::regex_match(run.out, expected)) << run.out;
 }
 
 // The preview of the first starter question ("What has keys but can't open a single lock?"): a tap on

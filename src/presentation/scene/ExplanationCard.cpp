@@ -5,6 +5,7 @@
 #include "platform/ui/Sprites.h"
 #include "presentation/SoundController.h"
 #include "presentation/scene/ScreenLook.h"
+#include "questions/TextLabels.h"
 
 namespace Tavrix::Game::Scene {
 
@@ -19,7 +20,7 @@ constexpr float kLettersASecond = 15;
 constexpr float kShortestSeconds = 3;
 constexpr float kLongestSeconds = 6;
 // The column right of the monkey that the texts, the bar and the button share.
-constexpr float kColumnWidth = 1320;
+constexpr float kColumnWidth = kExplanationLabel.width;
 constexpr float kColumnX = 140;
 
 }  // namespace
@@ -82,8 +83,8 @@ ExplanationCard* BuildExplanationCard(World& world, GameObject* parent) {
     auto* heading = AddText(world, plate, "Heading", "", 84, kGreen);
     heading->rectTransform().Place({0.5f, 1}, {kColumnWidth, 130}, {kColumnX, -100});
     card->heading = heading;
-    auto* text = AddText(world, plate, "Text", "", 60);
-    text->rectTransform().Place({0.5f, 0.5f}, {kColumnWidth, 300}, {kColumnX, 40});
+    auto* text = AddText(world, plate, "Text", "", kExplanationLabel.fontSize);
+    text->rectTransform().Place({0.5f, 0.5f}, {kExplanationLabel.width, kExplanationLabel.height}, {kColumnX, 40});
     card->text = text;
 
     auto* track = AddSolid(world, plate, "TimeBar", kShadow, 10);
