@@ -1,5 +1,6 @@
 # Why it was a trick: the card comes after a right answer and after a skip paid with a video, never
-# before or while the question plays; a tap on it, or its time running out, moves on.
+# before or while the question plays; a tap on it, its time running out or the back key moves on (here
+# to the motivational message that question 123's place in its level brings).
 # args: --content-dir tests/fixtures/content
 set player.currentQuestion 120
 wait 2.1
@@ -37,3 +38,13 @@ expect player.currentQuestion 122
 wait 3.5
 expect objects.Base/Feedback/Explanation.active false
 expect question.index 122
+answer correct
+wait 2
+expect objects.Base/Feedback/Explanation.active true
+key back
+wait 0.5
+expect screen GamePlay
+expect objects.Base/Feedback/Explanation.active false
+expect objects.Base/Feedback/Motivation.active true
+wait 2.5
+expect question.index 123
