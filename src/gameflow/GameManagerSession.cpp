@@ -426,11 +426,11 @@ void GameManager::AfterExplanation(std::function<void()> goOn) {
         return;
     }
     const ExplanationDue due = *std::exchange(_explanationDue, std::nullopt);
-    personalTimeScale = 0;
+    const float clockScale = std::exchange(personalTimeScale, 0.0f);
     Engine::Ref<GameManager> self(this);
-    ui->ShowExplanation(due.text, due.skipped, [self, goOn = std::move(goOn)] {
+    ui->ShowExplanation(due.text, due.skipped, [self, clockScale, goOn = std::move(goOn)] {
         if (!self) return;
-        self->personalTimeScale = 1;
+        self->personalTimeScale = clockScale;
         goOn();
     });
 }
