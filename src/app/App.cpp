@@ -118,11 +118,6 @@ bool SetUpGame(Engine::World& world, const AppOptions& options, std::string& err
     return true;
 }
 
-int CheckGameCatalogues(const AppOptions& options, std::ostream& out) {
-    const std::filesystem::path dir = options.catalogueDir.empty() ? std::filesystem::path(ZONKO_DATA_DIR) : options.catalogueDir;
-    return Tavrix::Game::CheckCatalogues(dir, out);
-}
-
 // Every start opens the game, in the window and headless alike; the engine demo only when asked for.
 std::string FirstScene(const AppOptions& options) {
     if (options.previewQuestion) return std::string(kQuestionPreviewSceneName);
@@ -162,8 +157,12 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
 int RunAutoplay(const AppOptions& options, std::ostream& out, std::ostream& err) {
     return PlayHeadless(options, err, [&](Engine::HeadlessBackend& backend) {
         const AutoplayResult result = Autoplay(backend, out, options.autoplayList);
-        out << fmt::format("autoplay: {} questions answered, {} levels cleared, {}\n", result.questionsAnswered,
-                           result.levelsCleared, result.passed ? "the test is passed" : "stopped");
+        if (options.autoplayList == AutoplayList::Multiplayer)
+            out << fmt::format("autoplay: {} questions answered, {} sets played, {}\n", result.questionsAnswered,
+                               result.setsPlayed, result.passed ? "every set is played" : "stopped");
+        else
+            out << fmt::format("autoplay: {} questions answered, {} levels cleared, {}\n", result.questionsAnswered,
+                               result.levelsCleared, result.passed ? "the test is passed" : "stopped");
         if (result.passed) return 0;
         err << "zonko: autoplay stopped: " << result.stoppedBecause << '\n';
         return 1;

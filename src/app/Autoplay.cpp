@@ -16,7 +16,9 @@
 #include "presentation/IntroPanel.h"
 #include "presentation/ScreenManager.h"
 #include "presentation/UIManager.h"
+#include "presentation/scene/ExplanationCard.h"
 #include "progression/AchievementPopup.h"
+#include "questions/CatalogueLoader.h"
 #include "questions/BaseQuestion.h"
 #include "questions/UI_Base.h"
 
@@ -42,10 +44,18 @@ Engine::Button* AchievementClaim(const UIManager& ui) {
     return nullptr;
 }
 
+// The explanation card, while it is up: a tap anywhere on it goes on.
+Engine::GameObject* ExplanationOnScreen(const UIManager& ui) {
+    const Scene::ExplanationCard* card = ui._explanationCard.get();
+    return card && card->open() ? card->shade.get() : nullptr;
+}
+
 class PerfectPlayer {
 public:
     PerfectPlayer(Engine::HeadlessBackend& backend, std::ostream& out, AutoplayList list)
-        : _backend(backend), _out(out), _list(list) {}
+        : _backend(backend), _out(out), _list(list) {
+        if (list == AutoplayList::Multiplayer) PlayTheSetsAsLevels();
+    }
 
     // One look at the screen and at most one action; false once the play is over.
     bool Look() {
@@ -59,12 +69,20 @@ public:
 
         if (Engine::Services::Get().adNetwork().showing()) return true;  // an ad plays out by itself
         if (auto* claim = AchievementClaim(*ui); claim && TapCentre(_backend, claim->gameObject())) return Act();
+        if (auto* card = ExplanationOnScreen(*ui)) {
+            if (TapCentre(_backend, *card)) return Act();
+            return Stop(fmt::format("the explanation of question {} cannot be tapped away",
+                                    session->currentQuestionIndex + 1));
+        }
         if (ui->popUp().shown) {
             ui->YesPressed();
             return Act();
         }
         switch (screen) {
-            case ScreensEnum::PassedCertificate: _result.passed = true; return false;
+            case ScreensEnum::PassedCertificate:
+                if (_list == AutoplayList::Multiplayer) SetPlayed();
+                _result.passed = true;
+                return false;
             case ScreensEnum::MainMenu: return StartTheList();
             case ScreensEnum::Intro: return IntroStep(*ui);
             case ScreensEnum::LevelCleared: return LevelClearStep(*ui);
@@ -82,6 +100,15 @@ public:
     AutoplayResult result() const { return _result; }
 
 private:
+    // The session plays the two-player list in its single-player flow, a level for every set, so that
+    // each set ends on its own level clear (the last on the passed certificate).
+    void PlayTheSetsAsLevels() {
+        auto* session = GameManager::Existing();
+        if (!session) return;
+        session->Questions = session->MultiplayerQuestions;
+        session->noOfQuestionInALevel = static_cast<int32_t>(kQuestionsPerSet);
+    }
+
     // The test mode is the save's switch: with it on, the same start plays the test list.
     bool StartTheList() {
         if (auto* data = GameDataManager::Existing(); data && data->data)
@@ -123,9 +150,20 @@ private:
 
     void LevelCleared() {
         ++_result.levelsCleared;
+        if (_list == AutoplayList::Multiplayer) {
+            SetPlayed();
+            return;
+        }
         const auto* data = GameDataManager::Existing();
         _out << fmt::format("autoplay: level {} cleared ({} questions answered, {} lives)\n", _result.levelsCleared,
                             _result.questionsAnswered, data && data->data ? data->totalLives() : 0);
+    }
+
+    void SetPlayed() {
+        const int set = _result.setsPlayed++;
+        const int first = set * static_cast<int>(kQuestionsPerSet);
+        _out << fmt::format("autoplay: set {} (questions {} to {}) played right\n", set + 1, first + 1,
+                            first + static_cast<int>(kQuestionsPerSet));
     }
 
     // Something was done: the idle time starts again.

@@ -65,9 +65,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     check->excludes(headless)->excludes(screenshot);
     auto* autoplay = app.add_flag("--autoplay", options.autoplay,
                                   "A perfect player plays the single-player test headless and reports how far it got");
-    auto* list = app.add_option("--list", options.autoplayList, "With --autoplay: the list to play, single or test")
-                     ->transform(CLI::CheckedTransformer(
-                         std::map<std::string, AutoplayList>{{"single", AutoplayList::Single}, {"test", AutoplayList::Test}}));
+    auto* list = app.add_option("--list", options.autoplayList,
+                                "With --autoplay: the list to play, single, test or multiplayer (every set of five)")
+                     ->transform(CLI::CheckedTransformer(std::map<std::string, AutoplayList>{
+                         {"single", AutoplayList::Single},
+                         {"test", AutoplayList::Test},
+                         {"multiplayer", AutoplayList::Multiplayer}}));
     list->needs(autoplay);
     autoplay->excludes(headless)->excludes(script)->excludes(screenshot)->excludes(check)->excludes(preview)->excludes(demo);
     headless->needs(script);

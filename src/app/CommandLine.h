@@ -7,7 +7,9 @@
 //   zonko --headless --script FILE          play a script of commands with no window ("-": standard input);
 //                                           it starts in the game, as the window does, unless --demo
 //   zonko --preview-question N              show question N (from 0) of the single-player catalogue
-//   zonko --autoplay [--list single|test]   a perfect player plays the single-player run or the test list headless
+//   zonko --autoplay [--list single|test|multiplayer]
+//                                           a perfect player plays the single-player run, the test list or
+//                                           every set of the two-player list headless
 //   zonko --check-catalogues [DIR]          validate the question catalogues in DIR (default: the game's)
 //   common: --data-dir DIR (the save folder; default $XDG_DATA_HOME/zonko or ~/.local/share/zonko)
 //           --seed N       (the random source; headless play uses a fixed seed unless given one)

@@ -361,6 +361,11 @@ private:
     void ShowCorrectResultRegular(bool comingFromSkippedQuestion);
     // A sequential question still has sub-questions to show.
     bool SequentialQuestionRunning() const;
+    // The question on screen is over once judged: not a series, or the last part of one.
+    bool QuestionIsOver() const;
+    // Runs `goOn` at once, or, when the question just passed or skipped has its explanation due, once
+    // the explanation card closes; the game clock stands meanwhile, so nothing times out behind it.
+    void AfterExplanation(std::function<void()> goOn);
     // The sub-question list is no longer used.
     void DropSequentialQuestions();
     // The reward presentation: analytics, the flying "+N", the burst, the counter effect.
@@ -385,6 +390,12 @@ private:
     GameStatus _status = GameStatus::OutOfSession;
     bool _willGetWelcomeBackBonus = false;
     std::unique_ptr<BaseQuestion> _extractedQuestion;  // the copy CurrentQuestion may point at
+    // Why the question just passed or skipped was a trick, until the card that says so opens.
+    struct ExplanationDue {
+        std::string text;
+        bool skipped = false;
+    };
+    std::optional<ExplanationDue> _explanationDue;
 };
 
 }  // namespace Tavrix::Game

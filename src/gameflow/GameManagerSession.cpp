@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "foundation/Log.h"
 #include "gameflow/GameManager.h"
@@ -283,6 +284,8 @@ void GameManager::ShowAnswerResult(bool comingFromSkippedQuestion) {
             ShowWrongResultRegular();
         }
     } else if (result == AnswerResult::Correct) {
+        if (QuestionIsOver() && CurrentQuestion)
+            _explanationDue = ExplanationDue{CurrentQuestion->Explanation, comingFromSkippedQuestion};
         if (data.testMode()) {
             ShowCorrectResultTestMode(comingFromSkippedQuestion);
         } else {
@@ -375,9 +378,11 @@ void GameManager::ShowCorrectResultRegular(bool comingFromSkippedQuestion) {
         const int32_t p = (currentQuestionIndex + 1) % noOfQuestionInALevel;
         for (int32_t after : _motivitionlMesssageAfterQuestionNo) {
             if (after != p) continue;
-            if (auto* ui = UIManager::Existing()) ui->ShowMotivationalMessage();
-            if (p == 7) PlayOn(&SoundController::encourage2);
-            if (p == 4) PlayOn(&SoundController::encourage1);
+            AfterExplanation([p] {
+                if (auto* ui = UIManager::Existing()) ui->ShowMotivationalMessage();
+                if (p == 7) PlayOn(&SoundController::encourage2);
+                if (p == 4) PlayOn(&SoundController::encourage1);
+            });
             return;
         }
     }
@@ -396,8 +401,10 @@ void GameManager::NextQuestion(BaseQuestion* /*question*/) {
             IncreaseQuestionIndex(false);
             personalTimeScale = 0;
             AfterRealSeconds(1.0f, [this] {
-                personalTimeScale = 1;
-                PlayGame(true);
+                AfterExplanation([this] {
+                    personalTimeScale = 1;
+                    PlayGame(true);
+                });
             });
             return;
         }
@@ -405,7 +412,27 @@ void GameManager::NextQuestion(BaseQuestion* /*question*/) {
     } else {
         status(GameStatus::OutOfSession);
     }
-    PlayGame(true);
+    AfterExplanation([this] { PlayGame(true); });
+}
+
+bool GameManager::QuestionIsOver() const {
+    return !SequentialQuestionRunning() || currentSequentialQuestionIndex >= CurrentQuestion->RepeatValue - 1;
+}
+
+void GameManager::AfterExplanation(std::function<void()> goOn) {
+    auto* ui = UIManager::Existing();
+    if (!_explanationDue || !ui) {
+        goOn();
+        return;
+    }
+    const ExplanationDue due = *std::exchange(_explanationDue, std::nullopt);
+    const float clockScale = std::exchange(personalTimeScale, 0.0f);
+    Engine::Ref<GameManager> self(this);
+    ui->ShowExplanation(due.text, due.skipped, [self, clockScale, goOn = std::move(goOn)] {
+        if (!self) return;
+        self->personalTimeScale = clockScale;
+        goOn();
+    });
 }
 
 void GameManager::IncreaseQuestionIndex(bool isFromSkip) {
@@ -433,7 +460,9 @@ void GameManager::LevelCompleted(bool /*comingFromSkippedQuestion*/) {
     data.currentLevelProgress(0);
     data.numberOfAttemptsInThisLevel(0);
     data.questionAttempt(0);
-    if (auto* ui = UIManager::Existing()) ui->LevelCompleted();
+    AfterExplanation([] {
+        if (auto* ui = UIManager::Existing()) ui->LevelCompleted();
+    });
 }
 
 void GameManager::LevelClearedContinue() { Data().ResetData(ResetType::LevelSpecific); }
@@ -447,11 +476,13 @@ void GameManager::GamePassed() {
     data.currentLevel(data.currentLevel() + 1);
     data.remainingLevels(data.totalLevels() - data.currentLevel());
     data.ResetData(ResetType::GameFinishedOrStart);
-    GoTo(ScreensEnum::PassedCertificate);
-    if (auto* ui = UIManager::Existing()) {
-        ui->GamePassedParticles();
-        ui->BlankMotivationalMessage();
-    }
+    AfterExplanation([] {
+        GoTo(ScreensEnum::PassedCertificate);
+        if (auto* ui = UIManager::Existing()) {
+            ui->GamePassedParticles();
+            ui->BlankMotivationalMessage();
+        }
+    });
 }
 
 // ---- Status, pause and resume ------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "gameflow/ButtonScript.h"
 #include "platform/World.h"
 #include "presentation/UIManager.h"
+#include "presentation/scene/ExplanationCard.h"
 #include "presentation/scene/LeaderboardOverlay.h"
 
 namespace Tavrix::Game {
@@ -25,6 +26,11 @@ void BackKeyNavigation::BackKeyPressed() {
     // The leaderboard lies over every screen: the key closes it and does nothing else.
     if (auto* board = world().FindObjectOfType<Scene::LeaderboardOverlay>(); board && board->open()) {
         board->Close();
+        return;
+    }
+    // The explanation card stands between two questions: the key moves on, as a tap on it does.
+    if (auto* ui = UIManager::Existing(); ui && ui->IsExplanationShown()) {
+        ui->_explanationCard->GoOn();
         return;
     }
     auto* screens = ScreenManager::Existing();

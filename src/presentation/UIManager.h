@@ -44,6 +44,9 @@ class Image;
 namespace Tavrix::Game {
 
 class AchievementPopup;  // the achievement popup (progression/AchievementPopup.h)
+namespace Scene {
+class ExplanationCard;  // presentation/scene/ExplanationCard.h
+}
 class GameManager;
 
 // What the popup shows now, read from the popup object (the headless driver and tests report it).
@@ -200,6 +203,12 @@ public:
     Engine::Ref<Engine::GameObject> _verdictTimesUp;   // the "Time's up!" banner
     Engine::SpritePtr _rightMarkSprite, _wrongMarkSprite;
     int32_t _verdictsShown = 0;  // so that an old verdict's time-out leaves a newer one standing
+    // Why the question just passed (or, with `skipped`, skipped) was a trick, on its card over the
+    // gameplay screen; `goOn` runs when the card closes, at once when there is no card or nothing to say.
+    void ShowExplanation(const std::string& explanation, bool skipped, std::function<void()> goOn);
+    // The card is up, waiting for a tap or its time.
+    bool IsExplanationShown() const;
+    Engine::Ref<Scene::ExplanationCard> _explanationCard;
     // The full-screen layer that swallows taps while shown (input blocks, the motivational message).
     Engine::Ref<Engine::GameObject> _motivationalMessageLayer;
     // The motivational bubble (scaled in and out) and its text.

@@ -25,6 +25,7 @@
 #include "presentation/ScreenManager.h"
 #include "presentation/SoundController.h"
 #include "presentation/UIManager.h"
+#include "presentation/scene/ExplanationCard.h"
 #include "presentation/scene/FailScreens.h"
 
 namespace Tavrix::Game {
@@ -182,6 +183,21 @@ void UIManager::HideVerdict() {
 
 void UIManager::HideVerdictMark() {
     if (auto* mark = _verdictMark.get()) mark->gameObject().SetActive(false);
+}
+
+void UIManager::ShowExplanation(const std::string& explanation, bool skipped, std::function<void()> goOn) {
+    auto* card = _explanationCard.get();
+    if (!card || explanation.empty()) {
+        if (goOn) goOn();
+        return;
+    }
+    HideVerdict();
+    card->Show(skipped, explanation, std::move(goOn));
+}
+
+bool UIManager::IsExplanationShown() const {
+    const auto* card = _explanationCard.get();
+    return card && card->open();
 }
 
 void UIManager::ShowingAnswerResult() {

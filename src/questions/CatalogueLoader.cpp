@@ -16,6 +16,7 @@
 #include "platform/services/AuthoredFiles.h"
 #include "platform/services/JsonText.h"
 #include "questions/CatalogueRules.h"
+#include "questions/TextLabels.h"
 
 namespace Tavrix::Game {
 
@@ -564,14 +565,38 @@ void CheckOptionLabels(const std::string& file, CatalogueList list, size_t index
     }
 }
 
+// Rounding of the font's pixel metrics may overrun a label by this much, and up to this share of the
+// font size of the last line's leading may hang below it unseen (as the window draws it).
+constexpr float kFitSlack = 2;
+constexpr float kFitLeading = 0.3f;
+
+// A text longer than its label runs over the screen (or off it) where the player reads it.
+void CheckFits(const std::string& file, CatalogueList list, size_t index, const BaseQuestion& record,
+               const MeasureText& measure, std::vector<CatalogueProblem>& out) {
+    const auto check = [&](const std::string& field, const std::string& text, const TextLabel& label) {
+        if (text.empty()) return;
+        const Engine::Vector2 size = measure(text, label.fontSize, label.width);
+        if (size.x <= label.width + kFitSlack && size.y <= label.height + kFitSlack + kFitLeading * label.fontSize)
+            return;
+        out.push_back(RecordProblem(file, list, index, record, field,
+                                    fmt::format("too long for its label: needs {:.0f} x {:.0f} at the game's font, "
+                                                "the label holds {:.0f} x {:.0f}",
+                                                size.x, size.y, label.width, label.height)));
+    };
+    check("Question", record.Question, kQuestionLabel);
+    if (!record.SecondaryQuestion.empty()) check("SecondaryQuestion[0]", record.SecondaryQuestion[0], kQuestionLabel);
+    check("Explanation", record.Explanation, kExplanationLabel);
+}
+
 void CheckList(const std::string& file, CatalogueList list, const std::vector<BaseQuestion>& records,
-               std::vector<CatalogueProblem>& out) {
+               const MeasureText& measure, std::vector<CatalogueProblem>& out) {
     std::map<std::string, size_t> firstWithText;
     for (size_t i = 0; i < records.size(); ++i) {
         const BaseQuestion& record = records[i];
         if (record.Explanation.empty())
             out.push_back(RecordProblem(file, list, i, record, "Explanation",
                                         "missing: every question says why it was a trick"));
+        if (measure) CheckFits(file, list, i, record, measure, out);
         CheckOptionLabels(file, list, i, record, out);
         const auto [first, isNew] = firstWithText.emplace(record.Question, i);
         if (!isNew)
@@ -580,17 +605,28 @@ void CheckList(const std::string& file, CatalogueList list, const std::vector<Ba
     }
 }
 
+// A match plays five in a row from a start drawn among 0, 5, … kLastSetStart: a short last set, or a
+// list that stops before the last start, leaves a match without its questions.
+void CheckSets(const std::string& file, size_t questions, std::vector<CatalogueProblem>& out) {
+    const size_t leftOver = questions % kQuestionsPerSet;
+    if (leftOver != 0)
+        out.push_back({file, CatalogueList::None, 0, "", "Questions",
+                       fmt::format("{} questions are not a whole number of sets of {} ({} left over)", questions,
+                                   kQuestionsPerSet, leftOver)});
+    if (questions < kLastSetStart + kQuestionsPerSet)
+        out.push_back({file, CatalogueList::None, 0, "", "Questions",
+                       fmt::format("{} questions end before the last set a match may draw (questions {} to {})",
+                                   questions, kLastSetStart + 1, kLastSetStart + kQuestionsPerSet)});
+}
+
 // The game plays these catalogues as they are; an author still wants them fixed before they ship.
-std::vector<CatalogueProblem> ContentProblems(const fs::path& path, const QuestionHolder& catalogue) {
+std::vector<CatalogueProblem> ContentProblems(const fs::path& path, const QuestionHolder& catalogue,
+                                              const MeasureText& measure) {
     const std::string file = path.generic_string();
     std::vector<CatalogueProblem> out;
-    const size_t sets = catalogue.Questions.size() % kQuestionsPerSet;
-    if (path.filename() == MultiplayerCatalogueFile && sets != 0)
-        out.push_back({file, CatalogueList::None, 0, "", "Questions",
-                       fmt::format("{} questions are not a whole number of sets of {} ({} left over)",
-                                   catalogue.Questions.size(), kQuestionsPerSet, sets)});
-    CheckList(file, CatalogueList::Questions, catalogue.Questions, out);
-    CheckList(file, CatalogueList::UniqueQuestions, catalogue.UniqueQuestions, out);
+    if (path.filename() == MultiplayerCatalogueFile) CheckSets(file, catalogue.Questions.size(), out);
+    CheckList(file, CatalogueList::Questions, catalogue.Questions, measure, out);
+    CheckList(file, CatalogueList::UniqueQuestions, catalogue.UniqueQuestions, measure, out);
     return out;
 }
 
@@ -634,7 +670,7 @@ GameCataloguesResult LoadGameCatalogues(const fs::path& dataDir) {
     return result;
 }
 
-int CheckCatalogues(const fs::path& dir, std::ostream& out) {
+int CheckCatalogues(const fs::path& dir, std::ostream& out, const MeasureText& measure) {
     const bool dataFolder = Engine::IsAuthoredFolder(dir / "questions");
     const fs::path folder = dataFolder ? dir / "questions" : dir;
     std::vector<std::string> problems;
@@ -644,7 +680,7 @@ int CheckCatalogues(const fs::path& dir, std::ostream& out) {
         auto result = LoadCatalogueFile(path);
         if (result.catalogue) {
             questions += result.catalogue->Questions.size() + result.catalogue->UniqueQuestions.size();
-            result.problems = ContentProblems(path, *result.catalogue);
+            result.problems = ContentProblems(path, *result.catalogue, measure);
         }
         for (const auto& problem : result.problems) problems.push_back(FormatProblem(problem));
         if (!result.problems.empty()) ++filesWithProblems;

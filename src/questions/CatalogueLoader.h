@@ -9,12 +9,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Math.h"
 #include "questions/QuestionHolder.h"
 
 namespace Tavrix::Game {
@@ -53,6 +55,8 @@ inline constexpr std::string_view TestCatalogueFile = "test.json";
 inline constexpr std::string_view MultiplayerCatalogueFile = "multiplayer.json";
 // A two-player match plays one set of this many consecutive questions of the two-player list.
 inline constexpr size_t kQuestionsPerSet = 5;
+// The last first question a match may draw: sets start at 0, 5, … up to this index.
+inline constexpr size_t kLastSetStart = 160;
 
 struct GameCatalogues {
     QuestionHolder Questions;             // the single-player run
@@ -68,12 +72,16 @@ struct GameCataloguesResult {
 // Loads the three catalogues from `dataDir`/questions; a problem in any of them leaves none loaded.
 GameCataloguesResult LoadGameCatalogues(const std::filesystem::path& dataDir);
 
+// The size in canvas units of `text` drawn bold at `fontSize`, wrapped at `width`: the game's fonts.
+using MeasureText = std::function<Engine::Vector2(std::string_view text, float fontSize, float width)>;
+
 // The catalogue lint. Checks every *.json file in `dir`/questions, or in `dir` itself when it has no
 // questions folder; a data folder (one that has it) must also hold the game's three catalogues. Beyond
 // what the game needs to play, every question must carry an Explanation, label its options apart and
-// not repeat a text of its list, and a two-player list must hold whole sets. Prints
-// one line per problem and then one summary line to `out`. Returns 0 when every catalogue is valid,
-// 1 otherwise.
-int CheckCatalogues(const std::filesystem::path& dir, std::ostream& out);
+// not repeat a text of its list, and a two-player list must hold whole sets up to the last one a match
+// may draw; with `measure`, every question text and explanation must fit its label (TextLabels.h).
+// Prints one line per problem and then one summary line to `out`. Returns 0 when every catalogue is
+// valid, 1 otherwise.
+int CheckCatalogues(const std::filesystem::path& dir, std::ostream& out, const MeasureText& measure = {});
 
 }  // namespace Tavrix::Game

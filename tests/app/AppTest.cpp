@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -167,6 +168,21 @@ TEST(App, TheCatalogueCheckSummarisesAndFailsOnAnyProblem) {
     EXPECT_NE(broken.out.find("problem"), std::string::npos) << broken.out;
 }
 
+// Measured with the game's fonts: a question text or an explanation longer than its label is refused
+// with its file, position and field, and what it needs beside what the label holds.
+TEST(App, TheCatalogueCheckRefusesTextsTooLongForTheirLabels) {
+    const std::string folder = ZONKO_FIXTURES_DIR "/catalogues/lint_too_long";
+    const RunResult run = RunZonko({"--check-catalogues", folder});
+    EXPECT_EQ(run.exitCode, 1);
+    const std::regex expected(
+        folder + R"(/long_texts\.json: question 1 \("Before you answer,…"\): field Question: too long for its )"
+                 R"(label: needs \d+ x \d+ at the game's font, the label holds 920 x 230\n)" +
+        folder + R"(/long_texts\.json: question 2 \("Which one is a fruit\?"\): field Explanation: too long for )"
+                 R"(its label: needs \d+ x \d+ at the game's font, the label holds 1320 x 300\n)"
+                 R"(Catalogues: 1 file, 2 problems in 1 file\.\n)");
+    EXPECT_TRUE(std::regex_match(run.out, expected)) << run.out;
+}
+
 // The preview of the first starter question ("What has keys but can't open a single lock?"): a tap on
 // the piano is right, a tap on the car is wrong, wherever the shuffle put them.
 TEST(App, TheQuestionPreviewJudgesATap) {
@@ -281,6 +297,17 @@ TEST(App, TheAutoplayerPassesTheWholeTest) {
                   std::string::npos)
             << run.out;
     }
+}
+
+// Every set of five of the two-player list, played right through the question flow: one line a set.
+TEST(App, TheAutoplayerPlaysEveryTwoPlayerSet) {
+    TempFolder data;
+    const RunResult run = RunZonko({"--autoplay", "--list", "multiplayer", "--data-dir", data.path().string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("autoplay: set 1 (questions 1 to 5) played right\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("autoplay: set 33 (questions 161 to 165) played right\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("autoplay: 165 questions answered, 33 sets played, every set is played"), std::string::npos)
+        << run.out;
 }
 
 }  // namespace

@@ -115,7 +115,9 @@ TEST_F(GameScreens, RetryPlaysTheSameQuestionAgain) {
     EXPECT_EQ(GameManager::Me()->status(), GameStatus::InSession);
     EXPECT_EQ(GameManager::Me()->currentQuestionIndex, failed);
     // ... and answering it right now moves on and scores.
-    Play("answer correct\nwait 3\n");
+    Play("answer correct\n");
+    ReadTheExplanation();
+    Play("wait 1\n");
     EXPECT_EQ(GameManager::Me()->currentQuestionIndex, failed + 1);
     EXPECT_EQ(TextAt("Base/Hud/ScoreTop/Pill/Text"), "Score: " + std::to_string(GameDataManager::Me()->score()));
     EXPECT_GT(GameDataManager::Me()->score(), 0);
@@ -126,7 +128,9 @@ TEST_F(GameScreens, SkipPaysALifeAndMovesOnToTheNextQuestion) {
     const int32_t failed = GameManager::Me()->currentQuestionIndex;
     FailTheQuestion();
     const int before = lives();
-    Play("tap Base/QuestionFailed/Card/Buttons/Skip\nwait 2\n");
+    Play("tap Base/QuestionFailed/Card/Buttons/Skip\n");
+    ReadTheExplanation();
+    Play("wait 1\n");
     EXPECT_EQ(screen(), ScreensEnum::GamePlay);
     EXPECT_EQ(GameManager::Me()->currentQuestionIndex, failed + 1);
     EXPECT_EQ(lives(), before - 1);

@@ -44,6 +44,13 @@ protected:
         ASSERT_EQ(runner.Run(script, "test"), 0) << err.str();
     }
 
+    // Why the question just passed or skipped was a trick: waits for its card (3 s at most) and taps it.
+    void ReadTheExplanation() {
+        for (double waited = 0; waited < 3 && !ui().IsExplanationShown(); waited += 0.1) backend->Wait(0.1);
+        ASSERT_TRUE(ui().IsExplanationShown()) << "no explanation card";
+        Play("tap Base/Feedback/Explanation\n");
+    }
+
     bool Shown(const char* path) const {
         const auto* object = world.Find(path);
         return object && object->activeInHierarchy();

@@ -2,7 +2,8 @@
 //   node tests/web/browser-test.mjs BUILD_DIR --desktop DESKTOP_BUILD_DIR [--figures]
 //
 // The page loads to the main menu, "Take the Test" is clicked at its canvas position, one question is
-// answered right (with a finger) and one wrong (with the mouse), the fail screen appears, the page is
+// answered right (with a finger, then a finger on the card that says why it was a trick) and one wrong
+// (with the mouse), the fail screen appears, the page is
 // reloaded and the progress is still there. A damaged save is kept aside as on the desktop, and a page
 // whose storage is disabled or full plays on and says once that progress cannot be saved. Every step's
 // screenshot goes to BUILD_DIR/web-test/ and is checked for a drawn frame; the state is read through the
@@ -291,6 +292,9 @@ async function playthrough(url) {
     await game.shot("2-question");
 
     await game.touch(first.options.find((o) => o.correct).path);
+    await game.tappable("Base/Feedback/Explanation");
+    await game.shot("3-why-it-was-a-trick");
+    await game.touch("Base/Feedback/Explanation");  // a finger anywhere on the card goes on
     const second = await game.question().then((q) => q.index === 0 ? game.waitFor("the next question", (s) => s.question?.index > 0).then((s) => s.question) : q);
     check(second.index === 1, "a finger on the right answer moves on to the next question");
     await game.shot("3-answered-right");

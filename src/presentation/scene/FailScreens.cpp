@@ -330,6 +330,7 @@ FeedbackBuilt BuildAnswerFeedback(World& world, GameObject* parent) {
     burst->raycastTarget = false;
     burst->gameObject().SetActive(false);
     built.balloonBurst = burst;
+    built.explanation = BuildExplanationCard(world, layer);
     return built;
 }
 
@@ -360,6 +361,7 @@ void BindFailScreens(UIManager& ui, const FailScreensBuilt& fail, const Feedback
     ui._baloonBrustAnim = feedback.balloonBurst;
     ui._verdictMark = feedback.verdictMark;
     ui._verdictTimesUp = feedback.timesUp;
+    ui._explanationCard = feedback.explanation;
     ui._rightMarkSprite = sprites.Find(kDoneSprite);
     ui._wrongMarkSprite = sprites.Find(kWrongSprite);
 }

@@ -11,7 +11,7 @@
 //   RidiculeWarning/Card/{Monkey,Line,Buttons/{DontRidicule,Retry}}
 //   FailedCertificate/Card/{Monkey,Line,Buttons/{Retry,Home}}
 //   GetMoreLives/Card/{Monkey,Line,Buttons/{WatchVideo,RestartLevel,Home}}
-//   Feedback/{InputBlock,Motivation/{Star,Text},BalloonBurst}  (build it over the HUD)
+//   Feedback/{InputBlock,Motivation/{Star,Text},BalloonBurst,Explanation}  (build it over the HUD)
 
 #include <vector>
 
@@ -23,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/FailAnimationInfo.h"
+#include "presentation/scene/ExplanationCard.h"
 
 namespace Tavrix::Game {
 class UIManager;
@@ -59,6 +60,7 @@ struct FeedbackBuilt {
     Engine::Ref<Engine::Image> balloonBurst;
     Engine::Ref<Engine::Image> verdictMark;   // a right or wrong mark for the tapped option
     Engine::Ref<Engine::GameObject> timesUp;  // "Time's up!"
+    Engine::Ref<ExplanationCard> explanation;  // why the question just passed or skipped was a trick
 };
 
 // Builds the four screens, hidden, under `parent`.

@@ -21,6 +21,7 @@
 #include "presentation/scene/SoundSources.h"
 #include "progression/ShareManager.h"
 #include "questions/GetCorrectSpriteByID.h"
+#include "questions/TextLabels.h"
 
 namespace Tavrix::Game::Scene {
 
@@ -63,8 +64,8 @@ void BuildQuestionHeader(World& world, GameObject* gameplay, Bindings& bound) {
     auto* number = AddText(world, &pill->gameObject(), "Number", "Q-1", 64, Color::white());
     number->rectTransform().Stretch();
     bound.questionNo = number;
-    auto* question = AddText(world, header, "Question", "", 62);
-    question->rectTransform().Place({0.5f, 1}, {920, 230}, {-73, -35}, {0.5f, 1});
+    auto* question = AddText(world, header, "Question", "", kQuestionLabel.fontSize);
+    question->rectTransform().Place({0.5f, 1}, {kQuestionLabel.width, kQuestionLabel.height}, {-73, -35}, {0.5f, 1});
     bound.question = question;
     // A slot of no height: the countdown is anchored to its top centre, which is the slot's centre.
     auto* slot = world.CreateGameObject("TimerSlot", header);

@@ -1,5 +1,5 @@
-// What a tapped answer shows: the motivational messages in their round, the balloon burst over the
-// tapped balloon, and the short block of taps after a wrong answer.
+// What a tapped answer shows: the motivational messages in their round, why a passed question was a
+// trick, the balloon burst over the tapped balloon, and the short block of taps after a wrong answer.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gameflow/GameManager.h"
+#include "playerdata/GameDataManager.h"
 #include "platform/ui/Image.h"
 #include "presentation/PlayedScene.h"
 #include "questions/BaseQuestion.h"
@@ -14,7 +15,9 @@
 
 namespace {
 
+using Tavrix::Game::GameDataManager;
 using Tavrix::Game::GameManager;
+using Tavrix::Game::ScreensEnum;
 using Tavrix::Game::UIManager;
 
 using AnswerFeedback = PlayedScene;
@@ -37,6 +40,7 @@ TEST_F(AnswerFeedback, MessagesComeInTableOrderAndThe23rdIsTheFirstAgain) {
 TEST_F(AnswerFeedback, TheMessagePopsUpAfterARightAnswerAndTheNextQuestionFollowsIt) {
     // The third question of a level is one of the message positions.
     Play("set player.currentQuestion 2\ntap Base/MainMenu/Buttons/TakeTest\nwait 1\nanswer correct\n");
+    ReadTheExplanation();
     for (int i = 0; i < 300 && !Shown("Base/Feedback/Motivation"); ++i) backend->RunFrames(1);
     ASSERT_TRUE(Shown("Base/Feedback/Motivation"));
     EXPECT_EQ(TextAt("Base/Feedback/Motivation/Text"), "Good going!!");
@@ -52,6 +56,31 @@ TEST_F(AnswerFeedback, TheMessagePopsUpAfterARightAnswerAndTheNextQuestionFollow
     EXPECT_EQ(GameManager::Me()->currentQuestionIndex, 3);
     EXPECT_TRUE(Shown("Base/GamePlay/Header"));
     EXPECT_TRUE(Shown("Base/GamePlay/HeaderShadow"));
+}
+
+// The card comes between the right answer and the next question, and the game clock stands behind it:
+// a timed question passed in its last second does not run out while the player reads why.
+TEST_F(AnswerFeedback, TheExplanationHoldsTheClockUntilItGoesOn) {
+    BaseQuestion& question = GameManager::Me()->Questions.Questions.at(0);
+    question.HasTimerValue = true;
+    question.TimeForQuestion = 3;
+    question.QuestionData_Float = {3};
+    question.Explanation = "Read slowly: the clock waits for you.";
+    const int lives = GameDataManager::Me()->totalLives();
+    Play("tap Base/MainMenu/Buttons/TakeTest\nwait 2.6\n");
+    EXPECT_FALSE(ui().IsExplanationShown()) << "never before the answer";
+    Play("answer correct\nwait 2\n");
+    ASSERT_TRUE(ui().IsExplanationShown());
+    EXPECT_EQ(TextAt("Base/Feedback/Explanation/Card/Text"), question.Explanation);
+    const int32_t second = GameManager::Me()->timerInt;
+    backend->Wait(2);
+    EXPECT_TRUE(ui().IsExplanationShown());
+    EXPECT_EQ(GameManager::Me()->timerInt, second) << "the clock stands behind the card";
+    EXPECT_EQ(screen(), ScreensEnum::GamePlay);
+    Play("tap Base/Feedback/Explanation\nwait 1.5\n");
+    EXPECT_FALSE(ui().IsExplanationShown());
+    EXPECT_EQ(GameManager::Me()->currentQuestionIndex, 1);
+    EXPECT_EQ(GameDataManager::Me()->totalLives(), lives) << "nothing timed out";
 }
 
 TEST_F(AnswerFeedback, TapsAreBlockedForTheGivenRealSecondsAlsoWhileTheGameStands) {

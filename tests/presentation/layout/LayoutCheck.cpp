@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include <SDL_ttf.h>
 #include <fmt/format.h>
 
 #include "platform/RectTransform.h"
 #include "platform/headless/DumpProviders.h"
-#include "platform/sdl/SdlFonts.h"
-#include "platform/sdl/TextCache.h"
+#include "platform/sdl/FontMeasure.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -156,28 +154,14 @@ void CheckTappables(World& world, const std::vector<std::string>& options, const
 
 }  // namespace
 
-struct GameFont::Fonts {
-    FontSet set;
-    std::unique_ptr<TextCache> texts;
-};
-
 GameFont::GameFont() = default;
 
 bool GameFont::Open(World& world, std::string& error) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-        error = TTF_GetError();
-        return false;
-    }
-    FontFiles files;
-    _fonts = std::make_unique<Fonts>();
-    if (!LocateFonts(files, error) || !_fonts->set.Open(files, error)) return false;
-    // Measuring needs no renderer: only drawing makes textures.
-    _fonts->texts = std::make_unique<TextCache>(nullptr, _fonts->set);
+    _fonts = std::make_unique<FontMeasure>();
+    if (!_fonts->Open(error)) return false;
     _world = &world;
-    world.System<UiSystem>().textMeasurer([texts = _fonts->texts.get()](const Text& text, float wrapWidth) {
-        return texts->Measure({text.text, static_cast<int>(std::lround(text.fontSize)), text.fontStyle,
-                               wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(wrapWidth))) : 0,
-                               LineAlign::Left});
+    world.System<UiSystem>().textMeasurer([fonts = _fonts.get()](const Text& text, float wrapWidth) {
+        return fonts->Measure(text.text, text.fontSize, text.fontStyle, wrapWidth);
     });
     return true;
 }

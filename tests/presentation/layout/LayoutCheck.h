@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/World.h"
+#include "platform/sdl/FontMeasure.h"
 
 namespace LayoutCheck {
 
@@ -22,8 +23,7 @@ public:
     ~GameFont();
 
 private:
-    struct Fonts;
-    std::unique_ptr<Fonts> _fonts;
+    std::unique_ptr<Engine::FontMeasure> _fonts;
     Engine::World* _world = nullptr;
 };
 

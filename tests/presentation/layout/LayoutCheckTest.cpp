@@ -15,6 +15,7 @@
 #include "presentation/IntroPanel.h"
 #include "presentation/PlayedScene.h"
 #include "presentation/ScreenManager.h"
+#include "presentation/scene/ExplanationCard.h"
 #include "presentation/layout/LayoutCheck.h"
 #include "questions/UI_Base.h"
 
@@ -116,6 +117,8 @@ protected:
     void CheckEveryQuestion(const QuestionHolder& catalogue, const char* name) {
         GameManager::Me()->Questions = catalogue;
         for (size_t index = 0; index < catalogue.Questions.size(); ++index) {
+            // A question answered by waiting has passed by now: its explanation is read first.
+            if (ui().IsExplanationShown()) ui()._explanationCard->GoOn();
             Play("button Home\nwait 1\nset player.currentQuestion " + std::to_string(index) +
                  "\nbutton Regular\nwait 1\n");
             if (!WaitForTheAnswers(index)) continue;
@@ -232,6 +235,22 @@ TEST_F(Layout, EveryMockingLineAndMessageFitsItsLabel) {
         ui()._motivationalMessage->text = message;
         for (const auto& fault : LayoutCheck::Faults(world, {})) ADD_FAILURE() << fault;
     }
+}
+
+// Every explanation of every shipped catalogue on its card, after a pass and after a skip: the card
+// takes every tap around it, and its texts fit.
+TEST_F(Layout, EveryExplanationFitsItsCard) {
+    const GameManager& session = *GameManager::Me();
+    Play("button Regular\nwait 1\n");
+    for (const QuestionHolder* catalogue : {&session.Questions, &session.TestQuestions, &session.MultiplayerQuestions})
+        for (const auto& question : catalogue->Questions)
+            for (const bool skipped : {false, true}) {
+                ui().ShowExplanation(question.Explanation, skipped, [] {});
+                backend->Wait(0.1);
+                for (const auto& fault : LayoutCheck::Faults(world, {}))
+                    ADD_FAILURE() << question.Question << (skipped ? " (skipped)" : "") << ": " << fault;
+                ui()._explanationCard->GoOn();
+            }
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ class LevelScreens : public PlayedScene {
 protected:
     // The last question of the first level answered right.
     void ClearTheLevel() {
-        Play("set player.currentQuestion 9\ntap Base/MainMenu/Buttons/TakeTest\nwait 0.6\nanswer correct\nwait 2.1\n");
+        Play("set player.currentQuestion 9\ntap Base/MainMenu/Buttons/TakeTest\nwait 0.6\nanswer correct\n");
+        ReadTheExplanation();
+        Play("wait 0.5\n");
         ASSERT_EQ(screen(), ScreensEnum::LevelCleared);
     }
     bool Interactable(const Engine::Ref<Engine::Button>& button) const { return button->interactable; }

@@ -318,8 +318,9 @@ TEST(CatalogueLint, ContentAPlayerWouldTripOverIsRefused) {
     EXPECT_EQ(run.lines, expected);
 }
 
-// A match plays five in a row, so a two-player list with a short last set would leave a match unplayable.
-TEST(CatalogueLint, ATwoPlayerListHoldsWholeSetsOfFive) {
+// A match plays five in a row from any start 0, 5, … 160, so a two-player list with a short last set, or
+// one that stops before question 165, would leave a match unplayable.
+TEST(CatalogueLint, ATwoPlayerListHoldsWholeSetsOfFiveUpToTheLastStart) {
     TempFolder folder;
     const auto writeList = [&](size_t count) {
         std::string records;
@@ -329,13 +330,21 @@ TEST(CatalogueLint, ATwoPlayerListHoldsWholeSetsOfFive) {
                                    i ? "," : "", i + 1);
         std::ofstream(folder.path() / "multiplayer.json") << WithQuestions(records);
     };
-    writeList(163);
-    const auto refused = Lint(folder.path().string());
     const std::string file = (folder.path() / "multiplayer.json").generic_string();
-    ASSERT_FALSE(refused.lines.empty());
-    EXPECT_EQ(refused.lines[0],
-              file + ": field Questions: 163 questions are not a whole number of sets of 5 (3 left over)");
-    EXPECT_EQ(refused.status, 1);
+    const std::string shortOf165 = " questions end before the last set a match may draw (questions 161 to 165)";
+    const std::pair<size_t, std::vector<std::string>> cases[] = {
+        {163, {file + ": field Questions: 163 questions are not a whole number of sets of 5 (3 left over)",
+               file + ": field Questions: 163" + shortOf165, "Catalogues: 1 file, 2 problems in 1 file."}},
+        {160, {file + ": field Questions: 160" + shortOf165, "Catalogues: 1 file, 1 problem in 1 file."}},
+        {167, {file + ": field Questions: 167 questions are not a whole number of sets of 5 (2 left over)",
+               "Catalogues: 1 file, 1 problem in 1 file."}},
+    };
+    for (const auto& [count, lines] : cases) {
+        writeList(count);
+        const auto refused = Lint(folder.path().string());
+        EXPECT_EQ(refused.lines, lines);
+        EXPECT_EQ(refused.status, 1);
+    }
     writeList(165);
     EXPECT_EQ(Lint(folder.path().string()).status, 0);
 }
