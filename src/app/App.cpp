@@ -67,10 +67,18 @@ bool LoadServicesContent(Engine::World& world, const std::filesystem::path& cont
 }  // namespace
 
 bool SetUpWorld(Engine::World& world, const AppOptions& options, std::string& error) {
-    auto folder = std::make_shared<Engine::FileDataFolder>(options.dataDir);
-    if (!folder->ok()) {
-        error = "zonko: cannot use the data folder " + options.dataDir.string() + ": " + folder->error();
-        return false;
+    // The perfect player takes the test on a profile of its own, so it never spends a player's lives or
+    // claims their rewards; --data-dir names a folder for it to keep.
+    std::shared_ptr<Engine::IDataFolder> folder;
+    if (options.autoplay && !options.dataDirGiven) {
+        folder = std::make_shared<Engine::MemoryDataFolder>();
+    } else {
+        auto files = std::make_shared<Engine::FileDataFolder>(options.dataDir);
+        if (!files->ok()) {
+            error = "zonko: cannot use the data folder " + options.dataDir.string() + ": " + files->error();
+            return false;
+        }
+        folder = std::move(files);
     }
     // Headless play (the scripts, the tests) never leaves reminders on the desktop.
     world.System<Engine::Services>().UseSystemServices(std::move(folder), std::nullopt,

@@ -85,6 +85,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
         // --help ends well; every usage error ends with the usual code 2.
         return {std::nullopt, app.exit(error, out, err) == 0 ? 0 : 2};
     }
+    options.dataDirGiven = !dataDir.empty();
     options.dataDir = dataDir.empty() ? Engine::DefaultDataFolderPath("zonko") : std::filesystem::path(dataDir);
     if (*seedOption) options.seed = seed;
     if (*preview) options.previewQuestion = previewQuestion;

@@ -33,6 +33,7 @@ struct AppOptions {
     bool headless = false;
     std::string script;                   // headless: the script file, "-" for standard input
     std::filesystem::path dataDir;        // never empty after parsing
+    bool dataDirGiven = false;            // --data-dir was on the command line
     std::optional<uint64_t> seed;
     std::string screenshotPath;           // window: empty for none
     double screenshotAfterSeconds = 3;

@@ -299,6 +299,16 @@ TEST(App, TheAutoplayerPassesTheWholeTest) {
     }
 }
 
+// Without --data-dir the perfect player plays on a profile of its own: a player's save is neither read
+// (a spent one would stop it at the first question) nor written.
+TEST(App, TheAutoplayerLeavesThePlayersOwnSaveAlone) {
+    TempFolder home;
+    ScopedEnv xdg("XDG_DATA_HOME", home.path().c_str());
+    const RunResult run = RunZonko({"--autoplay", "--content-dir", ZONKO_FIXTURES_DIR "/content-patterns"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(fs::exists(home.path() / "zonko")) << "the autoplayer wrote into the player's data folder";
+}
+
 // Every set of five of the two-player list, played right through the question flow: one line a set.
 TEST(App, TheAutoplayerPlaysEveryTwoPlayerSet) {
     TempFolder data;
