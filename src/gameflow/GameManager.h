@@ -300,6 +300,8 @@ public:
     Multiplayer::MultiplayerGameplayType currentMultiplayerGameplay{};  // a person (0) or the computer
     // The main score a win pays: 10, and a fifth of the opponent's lead in main score on top.
     int32_t GetScoreReward() const;
+    // The match countdown, announced with its new value at every game second (the HUD and the bot listen).
+    Engine::Event<int32_t> multiplayerCountdown;
     int32_t _timeSinceLastQuestionAnswered = 60;
 
     // Developer test aids.
