@@ -140,6 +140,8 @@ void BuildFriendPanel(World& world, GameObject* panel, MultiplayerUI& screen, UI
     AddLabel(world, card, "Heading", "Challenge a friend", 100, {1500, 140}, {0, 430}, kOrange);
     BuildOwnNicknameRow(world, card, screen, ui);
     AddLabel(world, card, "Line", "Both of you type the other's nickname and tap Challenge.", 50, {1560, 80}, {0, 215});
+    // A rim, so the white field stands out on the card.
+    AddSolid(world, card, "FieldRim", kShadow, 48)->rectTransform().Place({0.5f, 0.5f}, {896, 156}, {-250, 88});
     auto* field = AddField(world, card, {880, 140}, {-250, 90}, "Friend's nickname");
     field->characterLimit = 13;
     auto* challenge =
@@ -190,11 +192,11 @@ void BuildPlayerCards(World& world, GameObject* search, MultiplayerUI& screen, U
     ui._opponentMainScore = AddLabel(world, cards, "OpponentScore", "", 52, {700, 70}, {560, -310}, kBrown);
     auto* reward = world.CreateGameObject("Reward", cards);
     reward->rectTransform().Place({0.5f, 0.5f}, {1000, 120}, {0, -425});
-    auto* caption = AddLabel(world, reward, "Caption", "A win pays", 60, {520, 110}, {-150, 0});
+    auto* caption = AddLabel(world, reward, "Caption", "A win pays", 60, {520, 110}, {-270, 0});
     caption->alignment = TextAnchor::MiddleRight;
-    ui._rewardIfWinShadow = AddLabel(world, reward, "Shadow", "", 100, {300, 120}, {256, -6}, kShadow.WithAlpha(0.5f));
+    ui._rewardIfWinShadow = AddLabel(world, reward, "Shadow", "", 100, {300, 120}, {166, -6}, kShadow.WithAlpha(0.5f));
     ui._rewardIfWinShadow->alignment = TextAnchor::MiddleLeft;
-    ui._rewardIfWin = AddLabel(world, reward, "Value", "", 100, {300, 120}, {250, 0}, kOrange);
+    ui._rewardIfWin = AddLabel(world, reward, "Value", "", 100, {300, 120}, {160, 0}, kOrange);
     ui._rewardIfWin->alignment = TextAnchor::MiddleLeft;
     cards->SetActive(false);
     screen._grpWinnerLoser = cards;
@@ -211,11 +213,11 @@ void BuildSearch(World& world, GameObject* panel, MultiplayerUI& screen, UIManag
 
     auto* players = world.CreateGameObject("Players", search);
     players->rectTransform().Place({0.5f, 0.5f}, {1600, 480}, {0, 60});
-    auto* mine = AddAvatarPlate(world, players, "Me", -560, kPurple.WithAlpha(0.35f));
+    auto* mine = AddAvatarPlate(world, players, "Me", -560, kPurple);
     auto* vs = AddSolid(world, players, "Vs", kRed, 100);
     vs->rectTransform().Place({0.5f, 0.5f}, {200, 200});
     AddText(world, &vs->gameObject(), "Label", "VS", 90, Color::white())->rectTransform().Stretch();
-    auto* theirs = AddAvatarPlate(world, players, "Opponent", 560, kOrange.WithAlpha(0.35f));
+    auto* theirs = AddAvatarPlate(world, players, "Opponent", 560, kOrange);
     std::vector<SpritePtr> order = ui._monkyePoses4Avatar;
     ui._myAvatar = mine;
     ui._myAvatarAnimator = AddAvatarFind(*mine, order);
@@ -254,6 +256,7 @@ struct ResultLook {
     std::string_view valueIcon;  // empty: no value row
     Color valueColor;
     std::string line;            // the written line (the win and lose lines are set when shown)
+    bool showsMatchScores = false;  // both match scores in the value row's place
 };
 
 struct ResultCard {
@@ -286,11 +289,17 @@ ResultCard BuildResultCard(World& world, GameObject* base, const ResultLook& loo
     if (!look.valueIcon.empty()) {
         auto* row = world.CreateGameObject("Value", card);
         row->rectTransform().Place({0.5f, 0.5f}, {600, 150}, {0, 80});
-        AddPicture(world, row, "Icon", look.valueIcon, {120, 120})->rectTransform().Place({0.5f, 0.5f}, {120, 120}, {-110, 0});
-        built.value = AddLabel(world, row, "Text", "", 130, {300, 150}, {90, 0}, look.valueColor);
-        built.value->alignment = TextAnchor::MiddleLeft;
+        AddPicture(world, row, "Icon", look.valueIcon, {120, 120})->rectTransform().Place({0.5f, 0.5f}, {120, 120}, {-100, 0});
+        built.value = AddLabel(world, row, "Text", "", 130, {260, 150}, {70, 0}, look.valueColor);
     }
-    built.line = AddLabel(world, card, "Line", look.line, 72, {1440, 200}, {0, look.valueIcon.empty() ? 40.0f : -80.0f});
+    if (look.showsMatchScores) {
+        auto* row = world.CreateGameObject("Scores", card);
+        row->rectTransform().Place({0.5f, 0.5f}, {900, 150}, {0, 80});
+        ui._multuplayrMyScores.push_back(AddLabel(world, row, "Mine", "0", 120, {360, 150}, {-230, 0}, kPurple));
+        AddLabel(world, row, "Colon", ":", 120, {100, 150}, {0, 0});
+        ui._multiplayerOpponentScores.push_back(AddLabel(world, row, "Theirs", "0", 120, {360, 150}, {230, 0}, kOrange));
+    }
+    built.line = AddLabel(world, card, "Line", look.line, 72, {1440, 200}, {0, -80});
     auto* buttons = world.CreateGameObject("Buttons", card);
     buttons->rectTransform().Place({0.5f, 0.5f}, {1560, 170}, {0, -330});
     AddRematchButton(world, buttons, ui);
@@ -302,9 +311,12 @@ ResultCard BuildResultCard(World& world, GameObject* base, const ResultLook& loo
 
 }  // namespace
 
-DuelScreensBuilt BuildDuelScreens(World& world, GameObject* base, UIManager& ui) {
+void RegisterDuelPictures(World& world, UIManager& ui) {
     RegisterDuelSprites(world);
     ui._monkyePoses4Avatar = RegisterMonkeyAvatars(world);
+}
+
+DuelScreensBuilt BuildDuelScreens(World& world, GameObject* base, UIManager& ui) {
     DuelScreensBuilt built;
     built.modeMenu = BuildModeMenu(world, base);
     built.gamePanel = BuildGamePanel(world, base, ui);
@@ -319,7 +331,7 @@ DuelScreensBuilt BuildDuelScreens(World& world, GameObject* base, UIManager& ui)
     ui._youLoseMessageText = lose.line;
     const ResultCard drawn = BuildResultCard(
         world, base,
-        {"MultiplayerDrawn", "A draw!", kBlue, kHandshakeSprite, {}, kInk, "Two zonkos, one score. Nobody loses a life."},
+        {"MultiplayerDrawn", "A draw!", kBlue, kHandshakeSprite, {}, kInk, "Two zonkos, one score. No life lost.", true},
         ui);
     built.win = win.screen;
     built.lose = lose.screen;
@@ -362,11 +374,11 @@ void BuildDuelHud(World& world, GameObject* gameplay, UIManager& ui) {
 
     GameObject* header = gameplay->FindChild("Header");
     auto* countdown = AddSolid(world, header ? header : gameplay, "Countdown", kPurple, 60);
-    countdown->rectTransform().Place({0, 0.5f}, {260, 120}, {150, 0});
+    countdown->rectTransform().Place({0, 0.5f}, {290, 120}, {165, 0});
     AddPicture(world, &countdown->gameObject(), "Icon", kStopwatchSprite, {70, 70})
         ->rectTransform().Place({0, 0.5f}, {70, 70}, {50, 0});
     auto* time = AddText(world, &countdown->gameObject(), "Text", "00:00", 58, Color::white());
-    time->rectTransform().Stretch(80, 0, 12, 0);
+    time->rectTransform().Stretch(88, 0, 14, 0);
 
     ui._multuplayrMyScores.push_back(mine.score);
     ui._multiplayerOpponentScores.push_back(theirs.score);

@@ -5,16 +5,18 @@
 // to UIManager (and the match screen's MultiplayerUI).
 //
 // Object paths (under `base`):
-//   MultiplayerMode/{Title,Tagline,Modes/{Random/{Icon,Label,Line},Friend/…},Back}
-//   MultiplayerGamePanel/FriendPanel/Card/{Heading,Me/{Name,Share},Line,Field,Challenge,
+//   MultiplayerMode/{Shade,Card/{Title,Tagline,Modes/{Random/{Icon,Label,Line},Friend/…},Back}}  (over the
+//                   main menu, which stays beneath it)
+//   MultiplayerGamePanel/FriendPanel/Card/{Heading,Me/{Caption,Name,Share},Line,FieldRim,Field,Challenge,
 //                                          History/{Caption,Friend0,Friend1,Friend2,Tick},NoHistory,Back}
-//   MultiplayerGamePanel/Search/{TitleShadow,Title,Players/{Me/{Plate,Avatar},Vs,Opponent/{Plate,Avatar}},
+//   MultiplayerGamePanel/Search/{TitleShadow,Title,Players/{Me/{Plate,Avatar},Vs/Label,Opponent/{Plate,Avatar}},
 //                                Progress,Cards/{MyName,MyScore,OpponentName,OpponentScore,
 //                                                Reward/{Caption,Shadow,Value}},Cancel}
-//   GamePlay/Header/Countdown/{Icon,Text}, GamePlay/Duel/{MyCard/Score,MyName/Text,OpponentCard/Score,
+//   GamePlay/Header/Countdown/{Icon,Text}, GamePlay/Duel/{MyCard/{Plate,Score},MyName/Text,OpponentCard/…,
 //                                                      OpponentName/Text}
-//   MultiplayerWin|MultiplayerLose|MultiplayerDrawn/Card/{Monkey,Heading,Value,Line,
-//                                                         Buttons/{Rematch/{Label,Icon,Lock},FindNew,Home}}
+//   MultiplayerWin|MultiplayerLose/Card/{Monkey,Heading,Value/{Icon,Text},Line,
+//                                        Buttons/{Rematch/{Label,Icon,Lock},FindNew,Home}}
+//   MultiplayerDrawn/Card/{Monkey,Heading,Scores/{Mine,Colon,Theirs},Line,Buttons/…}
 
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -33,7 +35,9 @@ struct DuelScreensBuilt {
     Engine::GameObject* drawn = nullptr;
 };
 
-// The avatar pictures and the five screens, hidden, under `base`.
+// The pictures the two-player screens show, the avatars among them (handed to `ui`); before the builders.
+void RegisterDuelPictures(Engine::World& world, UIManager& ui);
+// The five screens, hidden, under `base`.
 DuelScreensBuilt BuildDuelScreens(Engine::World& world, Engine::GameObject* base, UIManager& ui);
 // The match HUD on the gameplay screen (build it after the question header): both players' cards in the
 // top corners, the countdown in the header's left end.

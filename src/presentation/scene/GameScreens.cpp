@@ -153,6 +153,7 @@ void BuildGameScreens(World& world, const Utility::GetCorrectSpriteByID& picture
     auto* screens = ScreenManager::RegisteredOrInScene(world);
     if (!ui || !screens) return;
     RegisterScreenSprites(world);
+    RegisterDuelPictures(world, *ui);
     GameObject* splash = BuildSplash(world);
 
     auto* base = world.CreateGameObject("Base");
