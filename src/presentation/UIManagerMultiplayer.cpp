@@ -167,7 +167,7 @@ void UIManager::MultiplayerOpponentScoreChanged(int32_t score) {
 }
 
 std::string UIManager::MultiplayerTimerText(int32_t seconds) {
-    const int32_t withinHour = ((seconds % 3600) + 3600) % 3600;
+    const int32_t withinHour = std::max(seconds, 0) % 3600;
     char text[8];
     std::snprintf(text, sizeof text, "%02d:%02d", withinHour / 60, withinHour % 60);
     return text;
