@@ -32,16 +32,9 @@ constexpr std::string_view kLockSprite = "duel.lock";
 constexpr std::string_view kStopwatchSprite = "duel.stopwatch";
 
 void RegisterDuelSprites(World& world) {
-    const std::pair<std::string_view, const char*> emoji[] = {
+    const EmojiSprite emoji[] = {
         {kDiceSprite, "🎲"}, {kHandshakeSprite, "🤝"}, {kRematchSprite, "🔁"}, {kLockSprite, "🔒"}, {kStopwatchSprite, "⏱️"}};
-    auto& sprites = world.System<Sprites>();
-    for (const auto& [name, picture] : emoji) {
-        Sprite sprite;
-        sprite.name = std::string(name);
-        sprite.size = {256, 256};
-        sprite.emoji = picture;
-        sprites.Register(std::move(sprite));
-    }
+    RegisterEmojiSprites(world, emoji);
 }
 
 Text* AddLabel(World& world, GameObject* parent, std::string name, std::string text, float fontSize, Vector2 size,
