@@ -83,18 +83,20 @@ GameObject* BuildModeMenu(World& world, GameObject* base) {
 void BuildOwnNicknameRow(World& world, GameObject* card, MultiplayerUI& screen, UIManager& ui) {
     auto* row = world.CreateGameObject("Me", card);
     row->rectTransform().Place({0.5f, 0.5f}, {1560, 120}, {0, 315});
+    // The row takes each text's width, so the share button sits right after the name, whatever it is.
     auto* layout = row->AddComponent<HorizontalLayoutGroup>();
-    layout->spacing = 24;
+    layout->spacing = 28;
     layout->childAlignment = TextAnchor::MiddleCenter;
+    layout->childControlWidth = true;
     layout->childForceExpandWidth = false;
     layout->childForceExpandHeight = false;
     auto* caption = AddText(world, row, "Caption", "Your nickname:", 56, kBrown);
     caption->rectTransform().sizeDelta = {440, 110};
-    caption->alignment = TextAnchor::MiddleRight;
     auto* name = AddText(world, row, "Name", "", 64, kPurple);
     name->rectTransform().sizeDelta = {520, 110};
-    name->alignment = TextAnchor::MiddleLeft;
+    caption->wrap = name->wrap = false;  // the row makes each as wide as its text
     auto* share = AddDispatchButton(world, row, "Share", "Share", kTeal, ButtonID::ShareFromMultiplayer, {300, 110}, 56);
+    share->gameObject().AddComponent<LayoutElement>()->preferredWidth = 300;
     screen._myNicknameWithShare = layout;
     screen._shareButton = share;
     // First of the own-nickname labels: the friend panel is where it is shown alone.
