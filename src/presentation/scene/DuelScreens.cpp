@@ -284,8 +284,8 @@ ResultCard BuildResultCard(World& world, GameObject* base, const ResultLook& loo
     if (!look.valueIcon.empty()) {
         auto* row = world.CreateGameObject("Value", card);
         row->rectTransform().Place({0.5f, 0.5f}, {600, 150}, {0, 80});
-        AddPicture(world, row, "Icon", look.valueIcon, {120, 120})->rectTransform().Place({0.5f, 0.5f}, {120, 120}, {-100, 0});
-        built.value = AddLabel(world, row, "Text", "", 130, {260, 150}, {70, 0}, look.valueColor);
+        AddPicture(world, row, "Icon", look.valueIcon, {120, 120})->rectTransform().Place({0.5f, 0.5f}, {120, 120}, {-125, 0});
+        built.value = AddLabel(world, row, "Text", "", 130, {260, 150}, {80, 0}, look.valueColor);
     }
     if (look.showsMatchScores) {
         auto* row = world.CreateGameObject("Scores", card);
