@@ -18,6 +18,8 @@
 #include "presentation/MultiplayerUI.h"
 #include "presentation/PlayedScene.h"
 #include "presentation/ScreenManager.h"
+#include "presentation/SoundController.h"
+#include "platform/audio/AudioSource.h"
 #include "presentation/UIManager.h"
 #include "presentation/scene/ScreenLook.h"
 
@@ -193,6 +195,22 @@ TEST_F(DuelScreens, TheCountdownShowsMinutesAndSecondsOfTheHour) {
         ui().SetMultiplayerTimerText(seconds);
         EXPECT_EQ(text("Base/GamePlay/Header/Countdown/Text"), shown) << seconds;
     }
+}
+
+// The session announces the match countdown; the HUD ticks only while its countdown is on screen.
+TEST_F(DuelScreens, TheSessionsCountdownReachesTheHudWithItsTick) {
+    auto& tick = *SoundController::Me()->timer;
+    session().multiplayerCountdown(75);
+    EXPECT_EQ(text("Base/GamePlay/Header/Countdown/Text"), "01:15");
+    EXPECT_FALSE(tick.isPlaying());
+    record().currentGameMode(GameMode::Multiplayer);
+    Play("button Regular\nwait 1\n");
+    record().currentGameMode(GameMode::Multiplayer);
+    ui().ShowHideElementsOfGameplayAccordingToMode();
+    ASSERT_FALSE(tick.isPlaying());
+    session().multiplayerCountdown(74);
+    EXPECT_EQ(text("Base/GamePlay/Header/Countdown/Text"), "01:14");
+    EXPECT_TRUE(tick.isPlaying());
 }
 
 TEST_F(DuelScreens, TheMatchHudShowsBothScoresInTwoPlayerPlayOnly) {
