@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/DuelPreview.h"
+
 #include "foundation/EnumUtil.h"
 #include "foundation/NotificationCenter.h"
 #include "gameflow/ButtonScript.h"
@@ -249,6 +251,7 @@ void RegisterGameDriver(Engine::World& world) {
     });
     commands.Register("set", [](std::string_view argument, Engine::HeadlessBackend&) { return SetPlayerField(argument); });
     commands.Register("ad", [](std::string_view argument, Engine::HeadlessBackend&) { return AdOutcome(argument); });
+    RegisterDuelPreview(world);
     commands.Register("settle", [](std::string_view argument, Engine::HeadlessBackend& backend) {
         return argument.empty() ? SettleGamesService(backend) : std::string("settle takes no arguments");
     });

@@ -7,14 +7,26 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Sprites.h"
 
 namespace Tavrix::Game::Scene::Look {
 
 using namespace Engine;
 
+void RegisterEmojiSprites(World& world, std::span<const EmojiSprite> pictures) {
+    auto& sprites = world.System<Sprites>();
+    for (const auto& [name, emoji] : pictures) {
+        Sprite sprite;
+        sprite.name = std::string(name);
+        sprite.size = {256, 256};
+        sprite.emoji = emoji;
+        sprites.Register(std::move(sprite));
+    }
+}
+
 void RegisterScreenSprites(World& world) {
-    const std::pair<std::string_view, const char*> emoji[] = {
+    const EmojiSprite emoji[] = {
         {kMonkeySprite, "🐒"}, {kSeeNoEvilSprite, "🙈"}, {kHeartSprite, "❤️"},
         {kStarSprite, "⭐"},   {kBananaSprite, "🍌"},     {kVideoSprite, "🎬"}, {kTrophySprite, "🏆"},
         {kMedalSprite, "🏅"},  {kShareSprite, "📣"},      {kRateSprite, "🌟"},  {kLikeSprite, "👍"},
@@ -22,14 +34,7 @@ void RegisterScreenSprites(World& world) {
         {kBellSprite, "🔔"},   {kResetSprite, "🔄"},      {kDoneSprite, "✅"},  {kToolSprite, "🛠️"},
         {kPalmSprite, "🌴"},   {kTreeSprite, "🌳"},       {kGiftSprite, "🎁"},  {kNameSprite, "🏷️"},
     };
-    auto& sprites = world.System<Sprites>();
-    for (const auto& [name, picture] : emoji) {
-        Sprite sprite;
-        sprite.name = std::string(name);
-        sprite.size = {256, 256};  // drawn large on the menus; a small source would blur
-        sprite.emoji = picture;
-        sprites.Register(std::move(sprite));
-    }
+    RegisterEmojiSprites(world, emoji);
 }
 
 GameObject* AddScreen(World& world, GameObject* parent, std::string name) {
@@ -86,6 +91,18 @@ Image* AddPicture(World& world, GameObject* parent, std::string name, std::strin
     image->preserveAspect = true;
     image->raycastTarget = false;
     return image;
+}
+
+InputField* AddField(World& world, GameObject* parent, Vector2 size, Vector2 position, std::string placeholder) {
+    auto* plate = AddSolid(world, parent, "Field", Color::white(), size.y * 0.3f);
+    plate->raycastTarget = true;
+    plate->rectTransform().Place({0.5f, 0.5f}, size, position);
+    auto* field = plate->gameObject().AddComponent<InputField>();
+    field->textComponent = AddText(world, &plate->gameObject(), "Text", "", size.y * 0.45f);
+    field->textComponent->rectTransform().Stretch(30, 0, 30, 0);
+    field->placeholder = AddText(world, &plate->gameObject(), "Placeholder", std::move(placeholder), size.y * 0.42f, kBrown);
+    field->placeholder->rectTransform().Stretch(30, 0, 30, 0);
+    return field;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // and the buttons that press a ButtonID through the central dispatch.
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "platform/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
 namespace Tavrix::Game::Scene::Look {
@@ -76,6 +78,13 @@ void Bob(Engine::Image& picture, float height, float period);
 
 // Registers the screens' emoji pictures with the world's sprite registry.
 void RegisterScreenSprites(Engine::World& world);
+// One sprite name and its emoji (empty: a clear picture).
+struct EmojiSprite {
+    std::string_view name;
+    const char* emoji;
+};
+// Registers each as a 256-unit emoji picture (drawn large on the screens; a small source would blur).
+void RegisterEmojiSprites(Engine::World& world, std::span<const EmojiSprite> sprites);
 
 // A solid panel (no taps) of `color` with rounded corners of `cornerRadius` canvas units.
 Engine::Image* AddSolid(Engine::World& world, Engine::GameObject* parent, std::string name, Engine::Color color,
@@ -89,6 +98,10 @@ Engine::Text* AddText(Engine::World& world, Engine::GameObject* parent, std::str
 // A picture from the sprite registry, `size` canvas units, aspect kept, not taking taps.
 Engine::Image* AddPicture(Engine::World& world, Engine::GameObject* parent, std::string name, std::string_view sprite,
                           Engine::Vector2 size);
+// A one-line text entry on a white plate ("Field", with "Text" and "Placeholder"), placed at `position`
+// from the centre of `parent`; the placeholder shows while it is empty.
+Engine::InputField* AddField(Engine::World& world, Engine::GameObject* parent, Engine::Vector2 size,
+                             Engine::Vector2 position, std::string placeholder);
 // A rounded button with a white "Label" and a DispatchButton for `id`.
 Engine::Button* AddDispatchButton(Engine::World& world, Engine::GameObject* parent, std::string name,
                                   std::string label, Engine::Color color, ButtonID id, Engine::Vector2 size,
