@@ -98,19 +98,21 @@ void MultiplayerNicknameShare() {
     if (auto* session = Session()) session->MultiplayerNicknameShare();
 }
 
-// The two-player side of the session arrives with two-player play; until then its buttons say so in the
-// log instead of doing half of the step.
-void SessionPending(std::string_view operation) {
-    Log::w("ButtonScript::OnButtonClick => the session has no {0} yet", operation);
+void EnterNickName() {
+    if (auto* session = Session()) session->EnterNickName();
 }
-
-void EnterNickName() { SessionPending("EnterNickName"); }
 void PlayMultiplayer() {
-    if (auto* mp = MP::MultiplayerManager::Existing()) mp->Connect();
+    if (auto* session = Session()) session->PlayMultiplayer();
 }
-void StartFindingMatch() { SessionPending("StartFindingMatch"); }
-void CancelFindingmatch(bool /*leaveRoom*/) { SessionPending("CancelFindingmatch"); }
-void StartToJoinWithFriend() { SessionPending("StartToJoinWithFriend"); }
+void StartFindingMatch() {
+    if (auto* session = Session()) session->StartFindingMatch();
+}
+void CancelFindingmatch(bool leaveRoom) {
+    if (auto* session = Session()) session->CancelFindingmatch(leaveRoom);
+}
+void StartToJoinWithFriend() {
+    if (auto* session = Session()) session->SendChallengeNWaitForFriend();
+}
 
 // ---- The other managers, each of which may be absent ---------------------------------------------
 
@@ -411,7 +413,14 @@ void ButtonScript::FindNewOpponent() {
     if (HasLives()) {
         TransitionEffect(true);
         SessionStatus(GameStatus::OutOfSession);
-        if (auto* mp = MP::MultiplayerManager::Existing()) mp->LeaveRoom(true);
+        auto* mp = MP::MultiplayerManager::Existing();
+        // A computer match ended the connection: the next opponent needs it back.
+        if (mp && mp->status() == MP::ConnectionStatus::Disconnected) {
+            if (auto* session = Session()) session->currentMultiplayerGameplay = MP::MultiplayerGameplayType::Person;
+            mp->Connect();
+            return;
+        }
+        if (mp) mp->LeaveRoom(true);
         OpenScreen(ScreensEnum::MultiplayerMode);
         return;
     }
