@@ -35,6 +35,9 @@ class SpeedTouchSetter;
 namespace Tavrix::Game::Analytic {
 enum class LifeReceiveType : int32_t;
 }
+namespace Tavrix::Game::Multiplayer {
+enum class MultiplayerGameplayType : int32_t;
+}
 
 namespace Tavrix::Game {
 
@@ -392,6 +395,12 @@ public:
     bool isTicking = false;            // the clock routine runs on while set
     bool isGameLaunched = false;       // the splash has handed over to the main menu
     int32_t timerMultiplayer = 60;     // the two-player countdown, seconds
+    // The two-player opponent as the screens show it.
+    std::string multiplayerFriendNickname;     // the typed friend's name, then the one its profile carries
+    int32_t multiplayerOpponentMainScore = 0;  // the main score its profile carries
+    Multiplayer::MultiplayerGameplayType currentMultiplayerGameplay{};  // a person (0) or the computer
+    // The main score a win pays: 10, and a fifth of the opponent's lead in main score on top.
+    int32_t GetScoreReward() const;
     int32_t _timeSinceLastQuestionAnswered = 60;
 
     // Developer test aids.

@@ -31,6 +31,7 @@ struct QuestionUIInfo;
 
 namespace Tavrix::Game::Multiplayer {
 enum class MultiplayerMode : int32_t;
+class MultiplayerUI;
 }
 namespace Tavrix::Game::Utility::Ad {
 enum class RewardAdType : int32_t;
@@ -39,6 +40,7 @@ namespace Engine {
 class Animator;
 class Button;
 class Image;
+class InputField;
 }
 
 namespace Tavrix::Game {
@@ -397,13 +399,59 @@ public:
     Engine::Ref<Engine::Button> _achPopup2xRewardBtn;  // its double-reward button
     Engine::Ref<Engine::GameObject> _achievementRegular;      // the single-player tab's list
     Engine::Ref<Engine::GameObject> _achievementMultiplayer;  // the two-player tab's list
+    // ---- Two players (UIManagerMultiplayer.cpp) ------------------------------------------------------
+
     // The two-player screen set up for `mode`: the own nickname shows only for a friend match, the
-    // screen's mode handler runs (multiplayerScreenMode), and the names and main scores are cleared.
+    // screen's mode handler runs, and the names and main scores are cleared.
     virtual void SetMultiplayerUI(Multiplayer::MultiplayerMode mode);
+    // The opponent's card from a profile string "avatar&score&name" (a received one or the computer
+    // opponent's): its name, picture and "Score: N", the own name and score beside it, the reward if won.
+    // The session learns the opponent's name and main score. A string without three fields changes nothing.
+    virtual void OpponentAvatarNMainScoreReceived(const std::string& profile);
+    // Draws an avatar, shows it as the player's own picture (its search animation stops) and returns it.
+    virtual int32_t GetNSendMyAvatar();
+    // A uniform index into the avatar pictures, 0 … monkeyAvatarCount() − 1 (0 when there are none).
+    virtual int32_t GetRandomMonkeyAvatarIndex();
+    // Avatar picture `index`; picture 0 for an index outside the list, null when there is no picture.
+    virtual Engine::SpritePtr GetMonekyAvatar(int32_t index);
+    virtual Engine::SpritePtr GetRandomMonekyAvatar();
+    // Both avatars play "Player Avatar Find" (the pictures shuffle while a player is sought); Stop ends it.
+    virtual void StartPlayerAvatarFindAnimation();
+    virtual void StopAvatarAnimations();
+    // The session's amIAloneInRoom changed: rematch is allowed only with a person still in the room.
+    virtual void RoomOccupancyChanged(bool isAlone);
+    // Every rematch button usable or not; its third child (the "not now" badge) shows when not.
+    virtual void RematchButtonSetting(bool isAllow);
+    // The match scores as decimal text on every own / opponent match-score label.
+    virtual void MultiplayerScoreChanged(int32_t score);
+    virtual void MultiplayerOpponentScoreChanged(int32_t score);
+    // The match countdown, "mm:ss" of the minutes and seconds parts (3600 s shows 00:00), on every
+    // countdown label; the tick sounds while the countdown is on screen.
+    virtual void SetMultiplayerTimerText(int32_t seconds);
+    // The result screens. Win: "+reward" and the opponent's line, then the main score counts up by the
+    // reward. Lose: "-1" and the line, then the life goes with a flying "-1". Draw: the screen alone.
+    virtual void MultiplayerWin(int32_t reward);
+    virtual void MultiplayerLose();
+    virtual void MultiplayerDraw();
+    // The avatars' animator state while a player is sought.
+    static constexpr std::string_view kAvatarFindState = "Player Avatar Find";
+    // How many avatar pictures there are.
+    int32_t monkeyAvatarCount() const { return static_cast<int32_t>(_monkyePoses4Avatar.size()); }
+    // "mm:ss" for the countdown: the minutes and seconds parts of `seconds` (whole hours are dropped).
+    static std::string MultiplayerTimerText(int32_t seconds);
+
+    Engine::Ref<Multiplayer::MultiplayerUI> multiplayerUI;
+    Engine::Ref<Engine::InputField> multiplayerFriendNickname;                // the friend's nickname as typed
     std::vector<Engine::Ref<Engine::Text>> myMPNickname, opponentMPNickname;  // name labels
-    Engine::Ref<Engine::Text> _myMainScore, _opponentMainScore;               // main-score labels
-    // The two-player screen's mode handler listens here.
-    Engine::Event<Multiplayer::MultiplayerMode> multiplayerScreenMode;
+    Engine::Ref<Engine::Text> _myMainScore, _opponentMainScore;               // "Score: N" labels
+    std::vector<Engine::Ref<Engine::Text>> _multuplayrMyScores, _multiplayerOpponentScores;  // match scores
+    Engine::Ref<Engine::Image> _myAvatar, _opponentAvatar;
+    Engine::Ref<Engine::Animator> _myAvatarAnimator, _opponentAvatarAnimator;
+    Engine::Ref<Engine::Text> _rewardIfWin, _rewardIfWinShadow;
+    std::vector<Engine::Ref<Engine::Text>> _multiplayerTimerTexts;
+    std::vector<Engine::Ref<Engine::Button>> _rematchButtons;
+    Engine::Ref<Engine::Text> _youWinScoreText, _youWinMessageText, _youLoseLiveText, _youLoseMessageText;
+    std::vector<Engine::SpritePtr> _monkyePoses4Avatar;  // the avatar pictures; index i is avatar i
 
     // Sets every registry entry's PatternString to the name of its Pattern (what editing the list does).
     void OnValidate();

@@ -1,8 +1,7 @@
-// The popup, how a paid option is paid, the free-life offer and the two-player screen's reset.
+// The popup, how a paid option is paid and the free-life offer.
 
 #include <string>
 
-#include "multiplayer/MultiplayerManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/Button.h"
@@ -83,17 +82,6 @@ PopUpContent UIManager::popUp() const {
         if (info.Button && info.Button->gameObject().activeSelf() && info.ButtonText)
             content.buttonTexts.push_back(info.ButtonText->text);
     return content;
-}
-
-void UIManager::SetMultiplayerUI(Multiplayer::MultiplayerMode mode) {
-    if (!myMPNickname.empty() && myMPNickname.front())
-        myMPNickname.front()->gameObject().SetActive(mode == Multiplayer::MultiplayerMode::PlayWithFriends);
-    multiplayerScreenMode(mode);
-    for (const auto& labels : {&opponentMPNickname, &myMPNickname})
-        for (const auto& label : *labels)
-            if (label) label->text.clear();
-    for (auto* label : {_opponentMainScore.get(), _myMainScore.get()})
-        if (label) label->text.clear();
 }
 
 VideoLifeBaseReward UIManager::CheckVideoLifeBased2xSkipReward(Engine::Button* button, Engine::Image* buttonImage,

@@ -6,7 +6,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "multiplayer/MultiplayerManager.h"
 #include "presentation/navigation/ScreenFixture.h"
 #include "questions/BaseQuestion.h"
 #include "questions/UI_Timer.h"
@@ -248,25 +247,6 @@ TEST_F(Hud, TheMainMenuOffersTheWelcomeBackBonusWhenItIsDue) {
     EXPECT_FALSE(popup->activeSelf());
     EXPECT_EQ(log.calls.front(), "sound click");
     EXPECT_EQ(data->totalLives(), before + session->welcameBackRewardValue());
-}
-
-TEST_F(Hud, TheTwoPlayerScreenStartsCleanForEachMode) {
-    auto* mine = Label("Mine");
-    auto* theirs = Label("Theirs");
-    ui->myMPNickname = {mine, {}};
-    ui->opponentMPNickname = {theirs};
-    ui->_myMainScore = Label("MyScore");
-    ui->_opponentMainScore = Label("TheirScore");
-    std::vector<Multiplayer::MultiplayerMode> modes;
-    ui->multiplayerScreenMode.Subscribe([&](Multiplayer::MultiplayerMode mode) { modes.push_back(mode); });
-    for (auto* label : {mine, theirs, ui->_myMainScore.get(), ui->_opponentMainScore.get()}) label->text = "old";
-
-    ui->SetMultiplayerUI(Multiplayer::MultiplayerMode::PlayWithFriends);
-    EXPECT_TRUE(mine->gameObject().activeSelf());
-    for (auto* label : {mine, theirs, ui->_myMainScore.get(), ui->_opponentMainScore.get()}) EXPECT_EQ(label->text, "");
-    ui->SetMultiplayerUI(Multiplayer::MultiplayerMode::RandomPlay);
-    EXPECT_FALSE(mine->gameObject().activeSelf());
-    EXPECT_EQ(modes, (std::vector{Multiplayer::MultiplayerMode::PlayWithFriends, Multiplayer::MultiplayerMode::RandomPlay}));
 }
 
 }  // namespace
