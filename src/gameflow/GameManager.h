@@ -35,9 +35,6 @@ class SpeedTouchSetter;
 namespace Tavrix::Game::Analytic {
 enum class LifeReceiveType : int32_t;
 }
-namespace Tavrix::Game::Multiplayer {
-enum class MultiplayerGameplayType : int32_t;
-}
 
 namespace Tavrix::Game {
 
@@ -328,7 +325,7 @@ public:
     bool _isWaiting = false;  // for the opponent's final score, until second waitTime
     int32_t waitTime = 0;
     int32_t multiplayerOpponentMainScore = 0;
-    std::string multiplayerFriendNickname;  // the opponent's nickname
+    std::string multiplayerFriendNickname;  // the typed friend's name, then the one its profile carries
     int32_t _myScoreEffect = -1;            // 1 while a score count-up runs, −1 when none
     int32_t opScoreEffect = -1;
     int32_t cMS = 0;  // the match score when the last count-up began
@@ -395,12 +392,6 @@ public:
     bool isTicking = false;            // the clock routine runs on while set
     bool isGameLaunched = false;       // the splash has handed over to the main menu
     int32_t timerMultiplayer = 60;     // the two-player countdown, seconds
-    // The two-player opponent as the screens show it.
-    std::string multiplayerFriendNickname;     // the typed friend's name, then the one its profile carries
-    int32_t multiplayerOpponentMainScore = 0;  // the main score its profile carries
-    Multiplayer::MultiplayerGameplayType currentMultiplayerGameplay{};  // a person (0) or the computer
-    // The main score a win pays: 10, and a fifth of the opponent's lead in main score on top.
-    int32_t GetScoreReward() const;
     int32_t _timeSinceLastQuestionAnswered = 60;
 
     // Developer test aids.

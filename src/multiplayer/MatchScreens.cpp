@@ -1,13 +1,10 @@
 #include "multiplayer/MatchScreens.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "gameflow/GameManager.h"
-#include "platform/Random.h"
-#include "platform/tween/TweenSystem.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "playerdata/GameDataManager.h"
+#include "presentation/MultiplayerUI.h"
 #include "presentation/ScreenManager.h"
 #include "presentation/SoundController.h"
 #include "presentation/UIManager.h"
@@ -15,9 +12,6 @@
 namespace Tavrix::Game::Multiplayer::MatchScreens {
 
 namespace {
-
-// The monkey poses an avatar index points into.
-constexpr int32_t kMonkeyAvatarCount = 8;
 
 UIManager* Ui() { return UIManager::Existing(); }
 
@@ -29,12 +23,6 @@ void Popup(const std::string& text, const std::string& heading, const std::vecto
            TypeOfPopUpButtons kind, TypeOfPopUp type, float seconds, std::function<void()> onYes,
            std::function<void()> onNo) {
     if (auto* ui = Ui()) ui->ShowPopUp(text, buttons, kind, type, seconds, std::move(onYes), std::move(onNo), heading);
-}
-
-// The result screens' record changes wait until the screen has come in (real time).
-void AfterHalfASecond(std::function<void()> step) {
-    if (auto* session = GameManager::Existing())
-        Engine::Tweens::DelayedCall(0.5f, std::move(step), true).SetTarget(*session);
 }
 
 }  // namespace
@@ -92,43 +80,56 @@ void PlayOpponentScored() { Play(&SoundController::oppnentScore); }
 void PlayButton() { Play(&SoundController::buttonclick); }
 
 void SetMode(MultiplayerMode mode) {
-    if (auto* ui = Ui()) ui->multiplayerScreenMode(mode);
+    if (auto* screen = Screen()) screen->mode(mode);
 }
 
-void OpponentAvatarNMainScoreReceived(const std::string&) {}
+void OpponentAvatarNMainScoreReceived(const std::string& profile) {
+    if (auto* ui = Ui()) ui->OpponentAvatarNMainScoreReceived(profile);
+}
 
-int32_t GetRandomMonkeyAvatarIndex() { return Engine::Random::Range(0, kMonkeyAvatarCount); }
+int32_t GetRandomMonkeyAvatarIndex() {
+    auto* ui = Ui();
+    return ui ? ui->GetRandomMonkeyAvatarIndex() : 0;
+}
 
-int32_t GetNSendMyAvatar() { return GetRandomMonkeyAvatarIndex(); }
+int32_t GetNSendMyAvatar() {
+    auto* ui = Ui();
+    return ui ? ui->GetNSendMyAvatar() : 0;
+}
 
-void StartPlayerAvatarFindAnimation() {}
-void StopAvatarAnimations() {}
-void AnotherUserConnected() {}
-void AnotherUserLeave() {}
-void RoomOccupancyChanged(bool) {}
-void RematchButtonSetting(bool) {}
-void MultiplayerScoreChanged(int32_t) {}
-void MultiplayerOpponentScoreChanged(int32_t) {}
-
+void StartPlayerAvatarFindAnimation() {
+    if (auto* ui = Ui()) ui->StartPlayerAvatarFindAnimation();
+}
+void StopAvatarAnimations() {
+    if (auto* ui = Ui()) ui->StopAvatarAnimations();
+}
+void AnotherUserConnected() {
+    if (auto* screen = Screen()) screen->AnotherUserConnected();
+}
+void AnotherUserLeave() {
+    if (auto* screen = Screen()) screen->AnotherUserLeave();
+}
+void RoomOccupancyChanged(bool isAlone) {
+    if (auto* ui = Ui()) ui->RoomOccupancyChanged(isAlone);
+}
+void RematchButtonSetting(bool isAllow) {
+    if (auto* ui = Ui()) ui->RematchButtonSetting(isAllow);
+}
+void MultiplayerScoreChanged(int32_t score) {
+    if (auto* ui = Ui()) ui->MultiplayerScoreChanged(score);
+}
+void MultiplayerOpponentScoreChanged(int32_t score) {
+    if (auto* ui = Ui()) ui->MultiplayerOpponentScoreChanged(score);
+}
 void MultiplayerWin(int32_t reward) {
-    Show(ScreensEnum::MultiplayerWin);
-    AfterHalfASecond([reward] {
-        auto* controller = GameManager::Existing();
-        if (!controller) return;
-        controller->ScoreAddDedcutCounterEffect(reward, std::min(reward * 0.125f, 2.0f), [] {
-            if (auto* data = GameDataManager::Existing()) data->PostHighScore();
-        });
-    });
+    if (auto* ui = Ui()) ui->MultiplayerWin(reward);
 }
-
 void MultiplayerLose() {
-    Show(ScreensEnum::MultiplayerLose);
-    AfterHalfASecond([] {
-        if (auto* controller = GameManager::Existing()) controller->DeductLifeForLostMatch();
-    });
+    if (auto* ui = Ui()) ui->MultiplayerLose();
 }
-
-void MultiplayerDraw() { Show(ScreensEnum::MultiplayerDrawn); }
+void MultiplayerDraw() {
+    if (auto* ui = Ui()) ui->MultiplayerDraw();
+}
 
 void ShowNicknames(const std::string& mine, const std::string& opponent) {
     auto* ui = Ui();
@@ -139,6 +140,18 @@ void ShowNicknames(const std::string& mine, const std::string& opponent) {
         if (label) label->text = opponent;
 }
 
-std::string FriendNickname() { return {}; }
+std::string FriendNickname() {
+    auto* ui = Ui();
+    if (!ui) return {};
+    if (auto* field = ui->multiplayerFriendNickname.get()) return field->text();
+    auto* screen = Screen();
+    auto* field = screen ? screen->friendNickName.get() : nullptr;
+    return field ? field->text() : std::string();
+}
+
+MultiplayerUI* Screen() {
+    auto* ui = Ui();
+    return ui ? ui->multiplayerUI.get() : nullptr;
+}
 
 }  // namespace Tavrix::Game::Multiplayer::MatchScreens

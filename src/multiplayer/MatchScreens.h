@@ -13,6 +13,10 @@ namespace Tavrix::Game {
 enum class ScreensEnum : int32_t;
 }
 
+namespace Tavrix::Game::Multiplayer {
+class MultiplayerUI;
+}
+
 namespace Tavrix::Game::Multiplayer::MatchScreens {
 
 // ---- Popups and navigation -----------------------------------------------------------------------------
@@ -68,5 +72,7 @@ void MultiplayerDraw();
 void ShowNicknames(const std::string& mine, const std::string& opponent);
 // The text typed in the friend-nickname field.
 std::string FriendNickname();
+// The two-player screen, when the scene has one.
+MultiplayerUI* Screen();
 
 }  // namespace Tavrix::Game::Multiplayer::MatchScreens

@@ -9,6 +9,7 @@
 #include "gameflow/GameManager.h"
 #include "multiplayer/MatchScreens.h"
 #include "playerdata/GameDataManager.h"
+#include "presentation/MultiplayerUI.h"
 #include "presentation/ScreenManager.h"
 #include "presentation/UIManager.h"
 
@@ -62,13 +63,22 @@ void MultiplayerManager::OnSingletonAwake() {
 }
 
 void MultiplayerManager::Start() {
-    auto* ui = UIManager::Existing();
-    if (!ui) return;
-    const auto id = ui->multiplayerScreenMode.Subscribe([this](MultiplayerMode mode) { OnScreenModeChanged(mode); });
-    _unsubscribe.push_back([screens = Engine::Ref<UIManager>(ui), id] {
-        if (auto* owner = screens.get()) owner->multiplayerScreenMode.Unsubscribe(id);
+    auto* screen = MatchScreens::Screen();
+    if (!screen) return;
+    const Engine::Ref<MultiplayerUI> owner(screen);
+    const auto phase = screen->matchPhaseSet.Subscribe([this](MPGameSessionType value) { mpGameSession = value; });
+    const auto scores = screen->matchScoresCleared.Subscribe([] {
+        if (auto* session = Session()) {
+            session->multiplayerScore(0);
+            session->multiplayerOpponentScore(0);
+        }
     });
-    _screenListened = true;
+    _unsubscribe.push_back([owner, phase, scores] {
+        if (auto* listened = owner.get()) {
+            listened->matchPhaseSet.Unsubscribe(phase);
+            listened->matchScoresCleared.Unsubscribe(scores);
+        }
+    });
 }
 
 void MultiplayerManager::OnDestroy() {
@@ -505,8 +515,9 @@ void MultiplayerManager::ChangeUIOnRematchAccepted() {
         session->multiplayerOpponentScore(0);
     }
     MatchScreens::TransitionEffect(true);
-    if (_screenMode == MultiplayerMode::FindingPlayer || _screenMode == MultiplayerMode::ChallengeWaitingForPlayer)
-        SetScreenMode(_screenMode);
+    if (const MultiplayerMode mode = screenMode();
+        mode == MultiplayerMode::FindingPlayer || mode == MultiplayerMode::ChallengeWaitingForPlayer)
+        SetScreenMode(mode);
     MatchScreens::Show(ScreensEnum::MultiplayerGamePanel);
     mpGameSession = MPGameSessionType::WaitingForId;
     StopRoutine(delayStartRematch);
@@ -532,12 +543,21 @@ void MultiplayerManager::StopRoutine(Engine::RoutineId& id) {
 
 // ---- The screen mode -------------------------------------------------------------------------------------
 
-void MultiplayerManager::SetScreenMode(MultiplayerMode mode) {
-    if (_screenListened) MatchScreens::SetMode(mode);
-    else OnScreenModeChanged(mode);
+MultiplayerMode MultiplayerManager::screenMode() const {
+    const auto* screen = MatchScreens::Screen();
+    return screen ? screen->mode() : _screenMode;
 }
 
-void MultiplayerManager::OnScreenModeChanged(MultiplayerMode mode) {
+void MultiplayerManager::SetScreenMode(MultiplayerMode mode) {
+    if (auto* screen = MatchScreens::Screen()) {
+        screen->mode(mode);
+        return;
+    }
+    ModeWithoutScreen(mode);
+}
+
+// A scene without the two-player screen still plays: the mode's effects on the match, without its view.
+void MultiplayerManager::ModeWithoutScreen(MultiplayerMode mode) {
     _screenMode = mode;
     auto* session = Session();
     switch (mode) {

@@ -107,11 +107,9 @@ public:
     // The opponent left the room (or never came back): what it means depends on the match phase.
     void OpponentLeft();
 
-    // The screen mode the two-player screen was last set to, and setting it (its view runs the rest).
-    MultiplayerMode screenMode() const { return _screenMode; }
+    // The two-player screen's mode, and setting it (the screen sets the phase and clears the scores).
+    MultiplayerMode screenMode() const;
     void SetScreenMode(MultiplayerMode mode);
-    // The logic side of a screen mode change: the phase, the match scores, a random search.
-    void OnScreenModeChanged(MultiplayerMode mode);
 
     RoomType roomType = RoomType::Random;
     std::string _friendRoomID;       // the room name of the current friend challenge
@@ -128,7 +126,7 @@ public:
 
 protected:
     void OnSingletonAwake() override;
-    // Listens to the two-player screen's mode.
+    // Listens to what the two-player screen's modes ask of the match.
     void Start() override;
     void OnDestroy() override;
 
@@ -162,6 +160,7 @@ private:
     void ShowFriendBusy();
     void OpponentFound();
     void StopRoutine(Engine::RoutineId& id);
+    void ModeWithoutScreen(MultiplayerMode mode);
 
     Engine::Routine DelayedMPStart();
     Engine::Routine DelayCreateRoomOnFail();
@@ -169,10 +168,9 @@ private:
     Engine::Routine DisconnectedCheck();
 
     ConnectionStatus _status = ConnectionStatus::NotConnected;
-    MultiplayerMode _screenMode = MultiplayerMode::None;
+    MultiplayerMode _screenMode = MultiplayerMode::None;  // without a two-player screen in the scene
     Engine::INetworkService* _service = nullptr;
     Engine::NetworkSettings _settings;
-    bool _screenListened = false;  // the screen's mode changes reach OnScreenModeChanged
     std::vector<std::function<void()>> _unsubscribe;  // the service callbacks this manager listens to
 };
 
