@@ -8,6 +8,7 @@
 #include "foundation/NotificationCenter.h"
 #include "gameflow/CurrencyTypes.h"
 #include "gameflow/GameManager.h"
+#include "multiplayer/MatchScreens.h"
 #include "multiplayer/MultiplayerManager.h"
 #include "platform/services/Services.h"
 #include "platform/tween/RectTransformTweens.h"
@@ -112,6 +113,14 @@ void CancelFindingmatch(bool leaveRoom) {
 }
 void StartToJoinWithFriend() {
     if (auto* session = Session()) session->SendChallengeNWaitForFriend();
+}
+
+// The two-player screen set up for `mode`; a scene without that screen still gets the mode's effects on
+// the match (the phase, a random search).
+void SetMultiplayerScreen(UIManager* ui, MP::MultiplayerMode mode) {
+    if (ui) ui->SetMultiplayerUI(mode);
+    if (MP::MatchScreens::Screen()) return;
+    if (auto* mp = MP::MultiplayerManager::Existing()) mp->SetScreenMode(mode);
 }
 
 // ---- The other managers, each of which may be absent ---------------------------------------------
@@ -296,8 +305,7 @@ void ButtonScript::Dispatch(ButtonID button) {
         case RandomPlay:
         case PlayWithFriend:
             TransitionEffect(true);
-            if (ui)
-                ui->SetMultiplayerUI(button == RandomPlay ? MP::MultiplayerMode::RandomPlay
+            SetMultiplayerScreen(ui, button == RandomPlay ? MP::MultiplayerMode::RandomPlay
                                                           : MP::MultiplayerMode::PlayWithFriends);
             OpenScreen(ScreensEnum::MultiplayerGamePanel);
             break;
@@ -416,7 +424,6 @@ void ButtonScript::FindNewOpponent() {
         auto* mp = MP::MultiplayerManager::Existing();
         // A computer match ended the connection: the next opponent needs it back.
         if (mp && mp->status() == MP::ConnectionStatus::Disconnected) {
-            if (auto* session = Session()) session->currentMultiplayerGameplay = MP::MultiplayerGameplayType::Person;
             mp->Connect();
             return;
         }

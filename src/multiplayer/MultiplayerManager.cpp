@@ -168,6 +168,7 @@ void MultiplayerManager::Connect() {
         return;
     }
     cancelMatchFinding = false;
+    if (auto* session = Session()) session->currentMultiplayerGameplay = MultiplayerGameplayType::Person;
     status(ConnectionStatus::Connecting);
     if (!_service || !_service->ConnectUsingSettings(_settings, kGameVersion)) {
         Log::w("MultiplayerManager::Connect => no room service to connect to");
@@ -353,7 +354,10 @@ void MultiplayerManager::OnConnectFailed(int cause) {
 void MultiplayerManager::OnDisconnected() {
     _leaveOnJoinRoom = false;
     if (_status != ConnectionStatus::Disconnected) status(ConnectionStatus::Disconnected);
-    if (auto* session = Session()) session->currentMultiplayerGameplay = MultiplayerGameplayType::Person;
+    // The computer match disconnects as it starts and plays on: its opponent stays the computer until
+    // the next connection.
+    if (auto* session = Session(); session && session->currentMultiplayerGameplay != MultiplayerGameplayType::AI)
+        session->currentMultiplayerGameplay = MultiplayerGameplayType::Person;
 }
 
 void MultiplayerManager::OpponentFound() {
