@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/DuelPreview.h"
+
 #include "foundation/EnumUtil.h"
 #include "foundation/NotificationCenter.h"
 #include "gameflow/ButtonScript.h"
@@ -306,6 +308,7 @@ void RegisterGameDriver(Engine::World& world) {
     commands.Register("await", [](std::string_view argument, Engine::HeadlessBackend& backend) {
         return Await(argument, backend);
     });
+    RegisterDuelPreview(world);
     commands.Register("settle", [](std::string_view argument, Engine::HeadlessBackend& backend) {
         return argument.empty() ? SettleGamesService(backend) : std::string("settle takes no arguments");
     });

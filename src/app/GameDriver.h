@@ -6,6 +6,7 @@
 //   set player.KEY VALUE     writes one key of the save record (VALUE as in `expect`) and shows it; the
 //                            game saves it with its next save
 //   ad success|fail|cancelled   the outcome of the rewarded video shown last, as the ad network posts it
+//   duel FACE                a face of the two-player screens against a made-up opponent (DuelPreview.h)
 //
 // and the dump members
 //   "screen"   the current ScreensEnum name, or null without a screen manager

@@ -337,7 +337,7 @@ public:
     Engine::RoutineId delayChallenge = 0;
     static constexpr float kNeverDeadline = 2147483648.0f;
     // Raised with every announced countdown value (the countdown label, the computer opponent).
-    Engine::Event<int32_t> multiplayerTimer;
+    Engine::Event<int32_t> multiplayerCountdown;
 
     // ---- Session state ---------------------------------------------------------------------------
 

@@ -198,7 +198,7 @@ void GameManager::amIAloneInRoom(bool value) {
 
 void GameManager::AnnounceMultiplayerTime(int32_t second) {
     timerMultiplayer = std::max(0, timerMultiplayer - 1);
-    multiplayerTimer(timerMultiplayer);
+    multiplayerCountdown(timerMultiplayer);
     if (timerMultiplayer <= 0 && !isMyGameOver && isGameStarted) {
         isMyGameOver = true;
         CheckAndEvaluateMultiplayer(false);

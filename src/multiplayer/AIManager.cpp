@@ -10,12 +10,12 @@ using Tavrix::Core::Utility::Log;
 
 void AIManager::Start() {
     if (auto* session = GameManager::Existing())
-        _countdownListener = session->multiplayerTimer.Subscribe([this](int32_t tick) { MultiplayerTimer(tick); });
+        _countdownListener = session->multiplayerCountdown.Subscribe([this](int32_t tick) { MultiplayerTimer(tick); });
 }
 
 void AIManager::OnDestroy() {
     if (auto* session = GameManager::Existing(); session && _countdownListener != 0)
-        session->multiplayerTimer.Unsubscribe(_countdownListener);
+        session->multiplayerCountdown.Unsubscribe(_countdownListener);
 }
 
 void AIManager::StartAI() {

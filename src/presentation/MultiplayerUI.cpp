@@ -103,8 +103,8 @@ void MultiplayerUI::ShowFriendPanel() {
     Usable(_backButton, true);
     Usable(_shareButton, true);
     PlaceCounters(Screens::StoreVisibility::StoreBoT);
-    if (auto* ui = UIManager::Existing(); ui && !ui->myMPNickname.empty() && ui->myMPNickname.front())
-        ui->myMPNickname.front()->gameObject().SetActive(true);
+    if (auto* ui = UIManager::Existing(); ui && !ui->_playerIDs.empty() && ui->_playerIDs.front())
+        ui->_playerIDs.front()->gameObject().SetActive(true);
     if (auto* field = friendNickName.get()) field->text("");
     Show(_panelPlayWithFriends, true);
     ShowObjectOf(_challengeBtn, true);

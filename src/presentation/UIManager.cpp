@@ -67,6 +67,9 @@ void UIManager::Start() {
         _timeTicking = session->timeTicker.Subscribe([self](int32_t second) {
             if (self) self->SetTimerText(second);
         });
+        _countdownTicking = session->multiplayerCountdown.Subscribe([self](int32_t seconds) {
+            if (self) self->SetMultiplayerTimerText(seconds);
+        });
         _storeOpening = session->OnStoreOpen.Subscribe([self] {
             if (self) self->GameManagerOnStoreOpen();
         });
@@ -87,6 +90,7 @@ void UIManager::OnDestroy() {
     if (!GameDataManager::Existing()) return;
     if (auto* session = GameManager::Existing()) {
         session->timeTicker.Unsubscribe(_timeTicking);
+        session->multiplayerCountdown.Unsubscribe(_countdownTicking);
         session->OnStoreOpen.Unsubscribe(_storeOpening);
         session->OnStoreClose.Unsubscribe(_storeClosing);
     }

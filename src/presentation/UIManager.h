@@ -104,7 +104,7 @@ public:
     std::vector<Engine::Ref<Engine::Text>> _scoreTextPros;     // the same, on the second label kind
     std::vector<Engine::Ref<Engine::Text>> _overallAttempts;   // "Total Attempts: " and the count
     std::vector<Engine::Ref<Engine::Text>> _remainingLevels;   // "Remaining Levels: " and the count
-    std::vector<Engine::Ref<Engine::Text>> _playerIDs;         // the player's nickname
+    std::vector<Engine::Ref<Engine::Text>> _playerIDs;         // the player's nickname; the first shows only on the friend panel
     std::vector<OnOffObjects> _musicButton, _sfxButton, _localPushButton;
     OnOffObjects _testModeButton;
     Engine::Ref<Engine::GameObject> _testModeGroup;      // the developer test-mode controls; hidden at start
@@ -457,8 +457,8 @@ public:
     void OnValidate();
 
 protected:
-    // Before the first frame: hides the debug objects, listens to the clock and the store, starts the
-    // free-life ad check and switches test mode off.
+    // Before the first frame: hides the debug objects, listens to the clock, the match countdown and the
+    // store, starts the free-life ad check and switches test mode off.
     void Start() override;
     void OnDestroy() override;
 
@@ -478,7 +478,7 @@ private:
 
     int _popUpsShown = 0;
     Engine::RoutineId _freeLifeAdCheck = 0;
-    Engine::SubscriptionId _timeTicking = 0, _storeOpening = 0, _storeClosing = 0;
+    Engine::SubscriptionId _timeTicking = 0, _countdownTicking = 0, _storeOpening = 0, _storeClosing = 0;
     bool _isFreeLifeVideoAd = false;
 };
 

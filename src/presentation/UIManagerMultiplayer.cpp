@@ -80,8 +80,8 @@ std::string OpponentNickname() {
 // ---- The screen and its cards ---------------------------------------------------------------------
 
 void UIManager::SetMultiplayerUI(Multiplayer::MultiplayerMode mode) {
-    if (!myMPNickname.empty() && myMPNickname.front())
-        myMPNickname.front()->gameObject().SetActive(mode == Multiplayer::MultiplayerMode::PlayWithFriends);
+    if (!_playerIDs.empty() && _playerIDs.front())
+        _playerIDs.front()->gameObject().SetActive(mode == Multiplayer::MultiplayerMode::PlayWithFriends);
     if (auto* screen = multiplayerUI.get()) screen->mode(mode);
     for (const auto* labels : {&opponentMPNickname, &myMPNickname}) WriteAll(*labels, "");
     Write(_opponentMainScore, "");

@@ -11,6 +11,7 @@
 #include "presentation/effects/AuthoredEffects.h"
 #include "presentation/UIManager.h"
 #include "presentation/scene/AchievementScreens.h"
+#include "presentation/scene/DuelScreens.h"
 #include "presentation/scene/FailScreens.h"
 #include "presentation/scene/LevelScreens.h"
 #include "presentation/scene/MenuScreens.h"
@@ -113,6 +114,10 @@ constexpr Surroundings kPlay{false, BG::LinearBG, Lives::StroeOtT, Score::ScoreO
 constexpr Surroundings kCard{false, BG::LinearBG, Lives::StroeOtT, Score::Off};
 // A detour the player comes back from (the back stack remembers where from).
 constexpr Surroundings kDetour{true, BG::DontChange, Lives::StroeOtT, Score::Off};
+// The two-player match screen places the counters itself, for each of its faces.
+constexpr Surroundings kDuelPanel{false, BG::TreeBG, Lives::DontChange, Score::DontChange};
+// A two-player result: the lives and the main score, both of which a result changes.
+constexpr Surroundings kDuelResult{false, BG::LinearBG, Lives::StroeOtT, Score::ScoreOtT};
 // A panel over the screen beneath, which keeps everything as it was.
 constexpr Surroundings kOverlay{true, BG::DontChange, Lives::DontChange, Score::DontChange};
 
@@ -148,6 +153,7 @@ void BuildGameScreens(World& world, const Utility::GetCorrectSpriteByID& picture
     auto* screens = ScreenManager::RegisteredOrInScene(world);
     if (!ui || !screens) return;
     RegisterScreenSprites(world);
+    RegisterDuelPictures(world, *ui);
     GameObject* splash = BuildSplash(world);
 
     auto* base = world.CreateGameObject("Base");
@@ -161,8 +167,10 @@ void BuildGameScreens(World& world, const Utility::GetCorrectSpriteByID& picture
     Bindings bound;
     const MenuScreensBuilt menus = BuildMenuScreens(world, base, *ui);
     GameObject* gameplay = BuildGamePlay(world, base, pictures, bound);
+    BuildDuelHud(world, gameplay, *ui);
     const FailScreensBuilt fail = BuildFailScreens(world, base);
     const LevelScreensBuilt level = BuildLevelScreens(world, base, gameplay, ui);
+    const DuelScreensBuilt duel = BuildDuelScreens(world, base, *ui);
     BuildHud(world, base, *ui);
     const FeedbackBuilt feedback = BuildAnswerFeedback(world, base);
     base->SetActive(false);
@@ -188,6 +196,11 @@ void BuildGameScreens(World& world, const Utility::GetCorrectSpriteByID& picture
         Record(ScreensEnum::PassedCertificate, level.passedCertificate.get()),
         Record(ScreensEnum::Intro, level.intro.get()),
         Record(ScreensEnum::Achievements, achievements.achievements.get(), kDetour),
+        Record(ScreensEnum::MultiplayerMode, duel.modeMenu, kMenu),
+        Record(ScreensEnum::MultiplayerGamePanel, duel.gamePanel, kDuelPanel),
+        Record(ScreensEnum::MultiplayerWin, duel.win, kDuelResult),
+        Record(ScreensEnum::MultiplayerLose, duel.lose, kDuelResult),
+        Record(ScreensEnum::MultiplayerDrawn, duel.drawn, kDuelResult),
     };
     screens->_linearBG = background;
     if (auto* container = bound.panels.container.get()) screens->QuestionPanel = &container->gameObject();

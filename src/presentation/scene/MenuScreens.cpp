@@ -55,19 +55,6 @@ OnOffObjects AddSwitchRow(World& world, GameObject* parent, std::string name, st
     return {faces.on, faces.off};
 }
 
-// A one-line text entry on a white plate, with a placeholder while it is empty.
-InputField* AddField(World& world, GameObject* parent, Vector2 size, Vector2 position, std::string placeholder) {
-    auto* plate = AddSolid(world, parent, "Field", Color::white(), size.y * 0.3f);
-    plate->raycastTarget = true;
-    plate->rectTransform().Place({0.5f, 0.5f}, size, position);
-    auto* field = plate->gameObject().AddComponent<InputField>();
-    field->textComponent = AddText(world, &plate->gameObject(), "Text", "", size.y * 0.45f);
-    field->textComponent->rectTransform().Stretch(30, 0, 30, 0);
-    field->placeholder = AddText(world, &plate->gameObject(), "Placeholder", std::move(placeholder), size.y * 0.42f, kBrown);
-    field->placeholder->rectTransform().Stretch(30, 0, 30, 0);
-    return field;
-}
-
 // A centred card on a shade over `screen`; returns the card.
 GameObject* AddDialog(World& world, GameObject* screen, Vector2 size) {
     AddShade(world, screen);

@@ -7,6 +7,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Sprites.h"
 
 namespace Tavrix::Game::Scene::Look {
@@ -86,6 +87,18 @@ Image* AddPicture(World& world, GameObject* parent, std::string name, std::strin
     image->preserveAspect = true;
     image->raycastTarget = false;
     return image;
+}
+
+InputField* AddField(World& world, GameObject* parent, Vector2 size, Vector2 position, std::string placeholder) {
+    auto* plate = AddSolid(world, parent, "Field", Color::white(), size.y * 0.3f);
+    plate->raycastTarget = true;
+    plate->rectTransform().Place({0.5f, 0.5f}, size, position);
+    auto* field = plate->gameObject().AddComponent<InputField>();
+    field->textComponent = AddText(world, &plate->gameObject(), "Text", "", size.y * 0.45f);
+    field->textComponent->rectTransform().Stretch(30, 0, 30, 0);
+    field->placeholder = AddText(world, &plate->gameObject(), "Placeholder", std::move(placeholder), size.y * 0.42f, kBrown);
+    field->placeholder->rectTransform().Stretch(30, 0, 30, 0);
+    return field;
 }
 
 namespace {

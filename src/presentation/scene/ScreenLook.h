@@ -13,6 +13,7 @@
 #include "platform/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
 namespace Tavrix::Game::Scene::Look {
@@ -89,6 +90,10 @@ Engine::Text* AddText(Engine::World& world, Engine::GameObject* parent, std::str
 // A picture from the sprite registry, `size` canvas units, aspect kept, not taking taps.
 Engine::Image* AddPicture(Engine::World& world, Engine::GameObject* parent, std::string name, std::string_view sprite,
                           Engine::Vector2 size);
+// A one-line text entry on a white plate ("Field", with "Text" and "Placeholder"), placed at `position`
+// from the centre of `parent`; the placeholder shows while it is empty.
+Engine::InputField* AddField(Engine::World& world, Engine::GameObject* parent, Engine::Vector2 size,
+                             Engine::Vector2 position, std::string placeholder);
 // A rounded button with a white "Label" and a DispatchButton for `id`.
 Engine::Button* AddDispatchButton(Engine::World& world, Engine::GameObject* parent, std::string name,
                                   std::string label, Engine::Color color, ButtonID id, Engine::Vector2 size,
