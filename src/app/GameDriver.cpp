@@ -242,8 +242,8 @@ json LeaderboardState() {
             {"own", board->own ? RowState(*board->own) : json(nullptr)}};
 }
 
-// The two-player state: the connection, the match phase and screen mode, the room, both match scores,
-// the countdown and the opponent.
+// The two-player state: the connection, the match phase and screen mode, the room, the questions
+// finished, both match scores, the countdown and the opponent.
 json MultiplayerState() {
     const auto* connection = Multiplayer::MultiplayerManager::Existing();
     const auto* session = GameManager::Existing();
@@ -256,6 +256,7 @@ json MultiplayerState() {
             {"phase", ToString(connection->mpGameSession)},
             {"screenMode", ToString(connection->screenMode())},
             {"room", room},
+            {"finished", session->_multiplayerQuestionIndex},
             {"myScore", session->multiplayerScore()},
             {"opponentScore", session->multiplayerOpponentScore()},
             {"countdown", session->timerMultiplayer},
