@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <locale>
 #include <utility>
 
 #include "foundation/Log.h"
@@ -42,14 +41,10 @@ Zonko::Rooms::Properties RoomProperties(RoomType type) { return {{std::string(kR
 }  // namespace
 
 std::string FriendRoomName(std::string_view myNickname, std::string_view typedFriendNickname) {
-    std::string first(myNickname), second(typedFriendNickname);
-    // The culture-aware order of the two names: both phones sort with the same collation, so both build
-    // the same name whoever typed first.
-    const std::locale culture("");
-    const auto& collate = std::use_facet<std::collate<char>>(culture);
-    if (collate.compare(second.data(), second.data() + second.size(), first.data(), first.data() + first.size()) < 0)
-        std::swap(first, second);
-    return Lower(first + "-" + second);
+    // The order of the bytes, not of a language: two phones set to different languages must still build
+    // the same name, or the friends never meet.
+    const auto [first, second] = std::minmax(myNickname, typedFriendNickname);
+    return Lower(std::string(first) + "-" + std::string(second));
 }
 
 // ---- Life cycle ------------------------------------------------------------------------------------------

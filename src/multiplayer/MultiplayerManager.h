@@ -46,7 +46,8 @@ public:
     Engine::NetworkSettings settings;
 };
 
-// The friend challenge's room name: both nicknames sorted, joined by "-", lower-cased; the typed one as typed.
+// The friend challenge's room name: both nicknames in byte order, joined by "-", lower-cased; the typed
+// one as typed (not trimmed).
 std::string FriendRoomName(std::string_view myNickname, std::string_view typedFriendNickname);
 
 class MultiplayerManager : public Tavrix::Core::Singleton<MultiplayerManager> {
