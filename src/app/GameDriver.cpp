@@ -268,13 +268,13 @@ json MultiplayerState() {
 // "await SECONDS PATH VALUE": frames at the fixed step, paced in real time, until the dump at PATH holds
 // VALUE, for at most SECONDS of real time (another process, a server, may have to answer first).
 std::string Await(std::string_view argument, Engine::HeadlessBackend& backend) {
-    constexpr std::string_view kUsage = "await needs SECONDS (up to 60), a path and a value";
+    constexpr std::string_view kUsage = "await needs whole SECONDS (1 to 60), a path and a value";
     const size_t first = argument.find(' ');
-    double seconds = 0;
+    int seconds = 0;
     if (first == std::string_view::npos) return std::string(kUsage);
     const auto [end, error] = std::from_chars(argument.data(), argument.data() + first, seconds);
     const size_t second = argument.find(' ', first + 1);
-    if (error != std::errc() || end != argument.data() + first || !(seconds > 0 && seconds <= 60) ||
+    if (error != std::errc() || end != argument.data() + first || seconds < 1 || seconds > 60 ||
         second == std::string_view::npos)
         return std::string(kUsage);
     const std::string_view path = argument.substr(first + 1, second - first - 1);
@@ -282,7 +282,7 @@ std::string Await(std::string_view argument, Engine::HeadlessBackend& backend) {
     if (const auto value = Engine::ParseScriptValue(expected); !value.error.empty())
         return fmt::format("await {}: {}", path, value.error);
     auto& dump = Engine::World::Current().System<Engine::DumpProviders>();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     std::string last = "nothing";
     while (true) {
         const json state = dump.Dump(path.substr(0, path.find_first_of(".[")));

@@ -466,12 +466,14 @@ void ButtonScript::GoHome() {
     SessionStatus(GameStatus::OutOfSession);
     auto* record = Record();
     auto* mp = MP::MultiplayerManager::Existing();
-    if (!record || !mp || record->currentGameMode() != GameMode::Multiplayer ||
-        mp->status() == MP::ConnectionStatus::Disconnected)
-        return;
-    MarkLeftMultiplayer();
-    mp->cancelMatchFinding = true;
-    mp->Disconnect();
+    if (!record || !mp || record->currentGameMode() != GameMode::Multiplayer) return;
+    if (mp->status() != MP::ConnectionStatus::Disconnected) {
+        MarkLeftMultiplayer();
+        mp->cancelMatchFinding = true;
+        mp->Disconnect();
+    }
+    // A computer match needs no connection: going home has to end it too.
+    if (auto* session = Session()) session->LeaveMatch();
 }
 
 void ButtonScript::SlideSettingsPanel(float localY, std::function<void()> onDone) {

@@ -275,8 +275,9 @@ public:
     void MatchDrawn();
     // 10, or more against a stronger opponent: 10 + (their main score − mine) / 5.
     int32_t GetScoreReward() const;
-    // The lost match's life, 0.5 s after the lose screen.
-    void DeductLifeForLostMatch();
+    // The player left the match (home, or the connection is gone): it ends undecided, the computer
+    // opponent stops, and play is single-player again.
+    void LeaveMatch();
 
     // The searches.
     void StartFindingMatch();

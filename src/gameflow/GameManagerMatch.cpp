@@ -497,11 +497,16 @@ int32_t GameManager::GetScoreReward() const {
     return static_cast<int32_t>(std::min<int64_t>(reward, INT32_MAX - mine));
 }
 
-void GameManager::DeductLifeForLostMatch() {
-    AddDeductCurrency(Currency::Life, AddDeductAction::Deduct, 1);
-    if (auto* analytics = Analytic::UAnalytics::Existing()) analytics->LifeDeduct(Analytic::LifeSpentReason::LoseMultiplayer);
-    FlyLifeSpent();
-    if (auto* sounds = SoundController::Existing()) sounds->PlaySound(sounds->zonkoCertificate.get());
+void GameManager::LeaveMatch() {
+    // The computer's finish must not decide a match nobody is playing any more.
+    ResetMatchState();
+    if (auto* bot = Multiplayer::AIManager::Existing()) bot->GameOver();
+    ResetMatchState();
+    _isWaiting = false;
+    currentMultiplayerGameplay = MultiplayerGameplayType::Person;
+    DropSequentialQuestions();
+    ResetQuestionSpecificData();
+    if (auto* data = GameDataManager::Existing(); data && data->data) data->currentGameMode(GameMode::SinglePlayer);
 }
 
 }  // namespace Tavrix::Game

@@ -141,6 +141,7 @@ void MultiplayerManager::OnDisconnectedStatus() {
     auto* session = Session();
     // A computer match goes on after the room is left: it needs no connection, and it ends by itself.
     if (session && session->currentMultiplayerGameplay == MultiplayerGameplayType::AI) return;
+    if (session) session->LeaveMatch();
     if (auto* data = GameDataManager::Existing()) data->currentGameMode(GameMode::SinglePlayer);
     MatchScreens::HideQuestionPanels();
     MatchScreens::Show(ScreensEnum::MainMenu);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "doubles/RecordingMatchUI.h"
+#include "gameflow/ButtonScript.h"
 #include "gameflow/GameManager.h"
 #include "gameflow/GameSettings.h"
 #include "multiplayer/AIManager.h"
@@ -43,6 +44,7 @@ protected:
         screens->log = &log;
         world.CreateGameObject("Sound", managers)->AddComponent<SoundController>();
         world.CreateGameObject("Achievements", managers)->AddComponent<AchievementManager>();
+        buttons = world.CreateGameObject("Buttons", managers)->AddComponent<ButtonScript>();
         world.CreateGameObject("Leaderboard", managers)->AddComponent<LeaderboardManager>();
         data = world.CreateGameObject("Data")->AddComponent<GameDataManager>();
         session = world.CreateGameObject("Session")->AddComponent<GameManager>();
@@ -90,6 +92,7 @@ protected:
     GameManager* session = nullptr;
     MultiplayerManager* connection = nullptr;
     AIManager* bot = nullptr;
+    ButtonScript* buttons = nullptr;
 };
 
 }  // namespace MatchTests

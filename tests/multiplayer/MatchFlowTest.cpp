@@ -160,6 +160,20 @@ TEST_F(Match, TheComputersNegativeTotalIsShownAsZeroAndKept) {
     EXPECT_EQ(session->multiplayerOpponentScore(), 0);
 }
 
+TEST_F(Match, GoingHomeMidComputerMatchEndsItUndecided) {
+    session->InitiateAIPlay();
+    Run(3.1);
+    ASSERT_TRUE(session->isGameStarted);
+    const int lives = data->totalLives();
+    buttons->OnButtonClick(ButtonID::Home);
+    for (int i = 0; i < 70; ++i) session->Tick();
+    Run(1);
+    EXPECT_FALSE(log.Has("win +20") || log.Has("lose") || log.Has("draw")) << ::testing::PrintToString(log.calls);
+    EXPECT_EQ(data->currentGameMode(), GameMode::SinglePlayer);
+    EXPECT_EQ(data->totalLives(), lives);
+    EXPECT_FALSE(session->isGameStarted);
+}
+
 struct NicknameCase {
     const char* typed;
     const char* problem;  // empty: accepted
