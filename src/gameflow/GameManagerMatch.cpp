@@ -239,7 +239,7 @@ Engine::Routine GameManager::ComputerMatchRoutine() {
     const auto* data = GameDataManager::Existing();
     const int32_t mine = data && data->data ? data->score() : 0;
     const int64_t highest = std::min<int64_t>(int64_t{mine} * 2, INT32_MAX - 1);
-    const int32_t botMainScore = std::max(50, Engine::Random::Range(std::max(0, mine - 50), static_cast<int32_t>(highest) + 1));
+    const int32_t botMainScore = std::max(50, Engine::Random::Range(mine - 50, static_cast<int32_t>(highest) + 1));
     MatchScreens::GetNSendMyAvatar();
     const int32_t avatar = MatchScreens::GetRandomMonkeyAvatarIndex();
     const std::string profile = Multiplayer::ProfileString(
