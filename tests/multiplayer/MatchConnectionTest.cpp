@@ -159,6 +159,50 @@ TEST_F(Connected, CancellingWhileAJoinIsPendingLeavesAtOnceAndKeepsTheMenuClosed
     EXPECT_FALSE(connection->cancelMatchFinding);
 }
 
+class FriendChallenge : public Connected {
+protected:
+    FriendChallenge() {
+        auto* field = world.CreateGameObject("FriendField")->AddComponent<Engine::InputField>();
+        ui->multiplayerFriendNickname = field;
+        field->text("Bobby");
+        connection->Connect();
+        RunBoth(0.2);
+    }
+};
+
+TEST_F(FriendChallenge, AFriendWhoNeverComesEndsTheWaitWithAPopup) {
+    session->SendChallengeNWaitForFriend();
+    RunBoth(2.2);  // the challenge's own delay, then the room
+    ASSERT_EQ(connection->RoomName(), "bobby-kim");
+    EXPECT_EQ(session->multiplayerFriendNickname, "Bobby");
+    for (int second = 0; second <= static_cast<int>(session->waitTimtForMPFriend_y); ++second) session->Tick();
+    RunBoth(0.2);
+    EXPECT_TRUE(log.Has("popup Oops! | Your friend did not join the game or nickname is incorrect."));
+    EXPECT_FALSE(connection->InRoom());
+    EXPECT_FALSE(session->currentMultiplayerGameplay == MultiplayerGameplayType::AI) << "a friend is never replaced";
+}
+
+TEST_F(FriendChallenge, AFriendAlreadyInAMatchIsBusy) {
+    peer->ConnectUsingSettings({}, kGameVersion);
+    RunBoth(0.2);
+    peer->CreateRoom("bobby-kim", kMatchRoomOptions, {{"type", "friend"}});
+    RunBoth(0.2);
+    peer->SetRoomOpen(false);
+    RunBoth(0.2);
+    session->SendChallengeNWaitForFriend();
+    RunBoth(2.2);
+    EXPECT_TRUE(log.Has("popup Sorry | Bobby is busy playing with someone else!!"));
+    EXPECT_FALSE(connection->InRoom());
+}
+
+TEST_F(FriendChallenge, ATypedNicknameBreakingTheRuleIsRefused) {
+    ui->multiplayerFriendNickname->text("Bo");
+    session->SendChallengeNWaitForFriend();
+    RunBoth(2.2);
+    EXPECT_TRUE(log.Has("popup Oops!!! | Nickname should be 4 to 8 characters my friend!"));
+    EXPECT_FALSE(connection->InRoom());
+}
+
 // ---- Events that must change nothing ------------------------------------------------------------------
 
 struct BadEvent {
