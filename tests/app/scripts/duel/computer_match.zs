@@ -32,5 +32,7 @@ expect popup.heading "Bonus!"
 await 10 status InSession
 wait 1.5
 answer correct
-await 30 multiplayer.phase Result
+# the computer takes its time: a minute of the game clock at most
+wait 61
+expect multiplayer.phase Result
 expect player.WinStreak_Multiplayer 1
