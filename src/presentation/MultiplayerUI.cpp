@@ -34,6 +34,13 @@ void PlaceCounters(Screens::StoreVisibility lives) {
     ui->ChangeLifeStoreButtonVisibility(lives);
 }
 
+void ShowProgress(const Engine::Ref<WordProgress>& progress, bool shown) {
+    auto* text = progress.get();
+    if (!text) return;
+    text->enabled(shown);
+    text->gameObject().SetActive(shown);
+}
+
 void PlayButtonSound() {
     if (auto* sounds = SoundController::Existing()) sounds->PlaySound(sounds->buttonclick.get());
 }
@@ -55,8 +62,7 @@ void MultiplayerUI::mode(MultiplayerMode value) {
             HideFriendPanelAndSearch();
             ShowObjectOf(friendNickName, false);
             PlaceCounters(Screens::StoreVisibility::Off);
-            Usable(_cancelFindMatchButton, false);
-            ShowObjectOf(_cancelFindMatchButton, false);
+            OfferCancel(false);
             StartRandomSearch();
             break;
         case MultiplayerMode::FindingPlayer:
@@ -76,10 +82,7 @@ void MultiplayerUI::ShowSearch(MultiplayerMode waitingMode) {
         progress->text = waitingMode == MultiplayerMode::FindingPlayer ? _randomFindBottom : _randomWaitFriendBottom;
     matchScoresCleared();
     matchPhaseSet(MPGameSessionType::Searching);
-    if (auto* progress = _findWaitText.get()) {
-        progress->enabled(true);
-        progress->gameObject().SetActive(true);
-    }
+    ShowProgress(_findWaitText, true);
     Show(_grpWinnerLoser, false);
     for (const auto& title : _randomFindFriendWatiTitle)
         if (title) title->text = std::string(kSearchTitle);
@@ -87,8 +90,7 @@ void MultiplayerUI::ShowSearch(MultiplayerMode waitingMode) {
     PlaceCounters(Screens::StoreVisibility::Off);
     Show(_panelPlayWithFriends, false);
     Usable(_backButton, false);
-    Usable(_cancelFindMatchButton, true);
-    ShowObjectOf(_cancelFindMatchButton, true);
+    OfferCancel(true);
     Show(_randomFindWaitFriendScreen, true);
     if (auto* ui = UIManager::Existing()) ui->StartPlayerAvatarFindAnimation();
 }
@@ -143,17 +145,15 @@ void MultiplayerUI::OnHistoryClick(int32_t index) {
 
 void MultiplayerUI::AnotherUserConnected() {
     Show(_grpWinnerLoser, true);
-    if (auto* progress = _findWaitText.get()) {
-        progress->enabled(false);
-        progress->gameObject().SetActive(false);
-    }
-    Usable(_cancelFindMatchButton, false);
-    ShowObjectOf(_cancelFindMatchButton, false);
+    ShowProgress(_findWaitText, false);
+    OfferCancel(false);
 }
 
-void MultiplayerUI::AnotherUserLeave() {
-    Usable(_cancelFindMatchButton, true);
-    ShowObjectOf(_cancelFindMatchButton, true);
+void MultiplayerUI::AnotherUserLeave() { OfferCancel(true); }
+
+void MultiplayerUI::OfferCancel(bool offered) {
+    Usable(_cancelFindMatchButton, offered);
+    ShowObjectOf(_cancelFindMatchButton, offered);
 }
 
 void MultiplayerUI::StartRandomSearch() {

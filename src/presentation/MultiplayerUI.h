@@ -87,6 +87,8 @@ private:
     void ShowSearch(MultiplayerMode waitingMode);
     void ShowFriendPanel();
     void HideFriendPanelAndSearch();
+    // The cancel button shown and usable, or neither.
+    void OfferCancel(bool offered);
 
     MultiplayerMode _mode = MultiplayerMode::None;
 };

@@ -437,7 +437,8 @@ public:
     static constexpr std::string_view kAvatarFindState = "Player Avatar Find";
     // How many avatar pictures there are.
     int32_t monkeyAvatarCount() const { return static_cast<int32_t>(_monkyePoses4Avatar.size()); }
-    // "mm:ss" for the countdown: the minutes and seconds parts of `seconds` (whole hours are dropped).
+    // "mm:ss" for the countdown: the minutes and seconds parts of `seconds` (whole hours are dropped;
+    // below 0 reads 00:00).
     static std::string MultiplayerTimerText(int32_t seconds);
 
     Engine::Ref<Multiplayer::MultiplayerUI> multiplayerUI;

@@ -9,6 +9,7 @@
 #include "multiplayer/MatchMessages.h"
 #include "platform/Random.h"
 #include "platform/animation/Animator.h"
+#include "platform/tween/RectTransformTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -101,7 +102,11 @@ void UIManager::OpponentAvatarNMainScoreReceived(const std::string& profile) {
     }
     if (auto* animator = _opponentAvatarAnimator.get()) animator->enabled(false);
     WriteAll(opponentMPNickname, opponent->nickname);
-    if (auto* avatar = _opponentAvatar.get()) avatar->sprite = GetMonekyAvatar(opponent->avatar);
+    if (auto* avatar = _opponentAvatar.get()) {
+        avatar->sprite = GetMonekyAvatar(opponent->avatar);
+        // The opponent's face pops in, so the player sees at once that someone is there.
+        Engine::DOPunchScale(avatar->rectTransform(), {0.2f, 0.2f, 0}, 0.4f).SetUpdate(true).SetTarget(*avatar);
+    }
     Write(_opponentMainScore, ScoreText(opponent->mainScore));
 
     auto* data = GameDataManager::Existing();
@@ -167,7 +172,7 @@ void UIManager::MultiplayerOpponentScoreChanged(int32_t score) {
 }
 
 std::string UIManager::MultiplayerTimerText(int32_t seconds) {
-    const int32_t withinHour = ((seconds % 3600) + 3600) % 3600;
+    const int32_t withinHour = std::max(seconds, 0) % 3600;
     char text[8];
     std::snprintf(text, sizeof text, "%02d:%02d", withinHour / 60, withinHour % 60);
     return text;

@@ -32,16 +32,9 @@ constexpr std::string_view kLockSprite = "duel.lock";
 constexpr std::string_view kStopwatchSprite = "duel.stopwatch";
 
 void RegisterDuelSprites(World& world) {
-    const std::pair<std::string_view, const char*> emoji[] = {
+    const EmojiSprite emoji[] = {
         {kDiceSprite, "🎲"}, {kHandshakeSprite, "🤝"}, {kRematchSprite, "🔁"}, {kLockSprite, "🔒"}, {kStopwatchSprite, "⏱️"}};
-    auto& sprites = world.System<Sprites>();
-    for (const auto& [name, picture] : emoji) {
-        Sprite sprite;
-        sprite.name = std::string(name);
-        sprite.size = {256, 256};
-        sprite.emoji = picture;
-        sprites.Register(std::move(sprite));
-    }
+    RegisterEmojiSprites(world, emoji);
 }
 
 Text* AddLabel(World& world, GameObject* parent, std::string name, std::string text, float fontSize, Vector2 size,
@@ -90,18 +83,20 @@ GameObject* BuildModeMenu(World& world, GameObject* base) {
 void BuildOwnNicknameRow(World& world, GameObject* card, MultiplayerUI& screen, UIManager& ui) {
     auto* row = world.CreateGameObject("Me", card);
     row->rectTransform().Place({0.5f, 0.5f}, {1560, 120}, {0, 315});
+    // The row takes each text's width, so the share button sits right after the name, whatever it is.
     auto* layout = row->AddComponent<HorizontalLayoutGroup>();
-    layout->spacing = 24;
+    layout->spacing = 28;
     layout->childAlignment = TextAnchor::MiddleCenter;
+    layout->childControlWidth = true;
     layout->childForceExpandWidth = false;
     layout->childForceExpandHeight = false;
     auto* caption = AddText(world, row, "Caption", "Your nickname:", 56, kBrown);
     caption->rectTransform().sizeDelta = {440, 110};
-    caption->alignment = TextAnchor::MiddleRight;
     auto* name = AddText(world, row, "Name", "", 64, kPurple);
     name->rectTransform().sizeDelta = {520, 110};
-    name->alignment = TextAnchor::MiddleLeft;
+    caption->wrap = name->wrap = false;  // the row makes each as wide as its text
     auto* share = AddDispatchButton(world, row, "Share", "Share", kTeal, ButtonID::ShareFromMultiplayer, {300, 110}, 56);
+    share->gameObject().AddComponent<LayoutElement>()->preferredWidth = 300;
     screen._myNicknameWithShare = layout;
     screen._shareButton = share;
     // First of the own-nickname labels: the friend panel is where it is shown alone.
@@ -289,8 +284,8 @@ ResultCard BuildResultCard(World& world, GameObject* base, const ResultLook& loo
     if (!look.valueIcon.empty()) {
         auto* row = world.CreateGameObject("Value", card);
         row->rectTransform().Place({0.5f, 0.5f}, {600, 150}, {0, 80});
-        AddPicture(world, row, "Icon", look.valueIcon, {120, 120})->rectTransform().Place({0.5f, 0.5f}, {120, 120}, {-100, 0});
-        built.value = AddLabel(world, row, "Text", "", 130, {260, 150}, {70, 0}, look.valueColor);
+        AddPicture(world, row, "Icon", look.valueIcon, {120, 120})->rectTransform().Place({0.5f, 0.5f}, {120, 120}, {-125, 0});
+        built.value = AddLabel(world, row, "Text", "", 130, {260, 150}, {80, 0}, look.valueColor);
     }
     if (look.showsMatchScores) {
         auto* row = world.CreateGameObject("Scores", card);

@@ -27,16 +27,9 @@ constexpr std::string_view kBlankSprite = "fail.blank";
 constexpr std::string_view kWrongSprite = "fail.wrong";
 
 void RegisterFailSprites(World& world) {
-    const std::pair<std::string_view, const char*> emoji[] = {
+    const EmojiSprite emoji[] = {
         {kHearNoEvilSprite, "🙉"}, {kSpeakNoEvilSprite, "🙊"}, {kMonkeyFaceSprite, "🐵"}, {kBlankSprite, ""}, {kWrongSprite, "❌"}};
-    auto& sprites = world.System<Sprites>();
-    for (const auto& [name, picture] : emoji) {
-        Sprite sprite;
-        sprite.name = std::string(name);
-        sprite.size = {256, 256};
-        sprite.emoji = picture;  // the blank one is a clear canvas
-        sprites.Register(std::move(sprite));
-    }
+    RegisterEmojiSprites(world, emoji);
 }
 
 constexpr Vector2 kCardSize{1560, 900};

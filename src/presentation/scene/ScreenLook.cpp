@@ -14,8 +14,19 @@ namespace Tavrix::Game::Scene::Look {
 
 using namespace Engine;
 
+void RegisterEmojiSprites(World& world, std::span<const EmojiSprite> pictures) {
+    auto& sprites = world.System<Sprites>();
+    for (const auto& [name, emoji] : pictures) {
+        Sprite sprite;
+        sprite.name = std::string(name);
+        sprite.size = {256, 256};
+        sprite.emoji = emoji;
+        sprites.Register(std::move(sprite));
+    }
+}
+
 void RegisterScreenSprites(World& world) {
-    const std::pair<std::string_view, const char*> emoji[] = {
+    const EmojiSprite emoji[] = {
         {kMonkeySprite, "🐒"}, {kSeeNoEvilSprite, "🙈"}, {kHeartSprite, "❤️"},
         {kStarSprite, "⭐"},   {kBananaSprite, "🍌"},     {kVideoSprite, "🎬"}, {kTrophySprite, "🏆"},
         {kMedalSprite, "🏅"},  {kShareSprite, "📣"},      {kRateSprite, "🌟"},  {kLikeSprite, "👍"},
@@ -23,14 +34,7 @@ void RegisterScreenSprites(World& world) {
         {kBellSprite, "🔔"},   {kResetSprite, "🔄"},      {kDoneSprite, "✅"},  {kToolSprite, "🛠️"},
         {kPalmSprite, "🌴"},   {kTreeSprite, "🌳"},       {kGiftSprite, "🎁"},  {kNameSprite, "🏷️"},
     };
-    auto& sprites = world.System<Sprites>();
-    for (const auto& [name, picture] : emoji) {
-        Sprite sprite;
-        sprite.name = std::string(name);
-        sprite.size = {256, 256};  // drawn large on the menus; a small source would blur
-        sprite.emoji = picture;
-        sprites.Register(std::move(sprite));
-    }
+    RegisterEmojiSprites(world, emoji);
 }
 
 GameObject* AddScreen(World& world, GameObject* parent, std::string name) {

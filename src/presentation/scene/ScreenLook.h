@@ -3,6 +3,7 @@
 // and the buttons that press a ButtonID through the central dispatch.
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,13 @@ void Bob(Engine::Image& picture, float height, float period);
 
 // Registers the screens' emoji pictures with the world's sprite registry.
 void RegisterScreenSprites(Engine::World& world);
+// One sprite name and its emoji (empty: a clear picture).
+struct EmojiSprite {
+    std::string_view name;
+    const char* emoji;
+};
+// Registers each as a 256-unit emoji picture (drawn large on the screens; a small source would blur).
+void RegisterEmojiSprites(Engine::World& world, std::span<const EmojiSprite> sprites);
 
 // A solid panel (no taps) of `color` with rounded corners of `cornerRadius` canvas units.
 Engine::Image* AddSolid(Engine::World& world, Engine::GameObject* parent, std::string name, Engine::Color color,

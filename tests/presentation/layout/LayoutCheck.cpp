@@ -104,6 +104,8 @@ void CheckTexts(World& world, std::vector<std::string>& faults) {
         const Rect ink = InkOf(*text, size);
         for (size_t i = 0; i < drawn.size(); ++i) {
             if (!drawn[i].isText || OverlapArea(ink, drawn[i].area) <= kSlack * kSlack) continue;
+            // The same words beneath are the label's drop shadow.
+            if (const auto* under = drawn[i].object->GetComponent<Text>(); under && under->text == text->text) continue;
             const Rect both = Intersection(ink, drawn[i].area);
             bool hidden = false;
             for (size_t k = i + 1; k < drawn.size() && !hidden; ++k)

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/DuelPreview.h"
 #include "gameflow/GameManager.h"
 #include "platform/headless/DumpProviders.h"
 #include "presentation/IntroPanel.h"
 #include "presentation/PlayedScene.h"
+#include "playerdata/GameDataManager.h"
 #include "presentation/ScreenManager.h"
 #include "presentation/layout/LayoutCheck.h"
 #include "questions/UI_Base.h"
@@ -180,6 +182,38 @@ TEST_F(Layout, EveryScreenFitsTheScreen) {
         for (const auto& fault : LayoutCheck::Faults(world, {}))
             ADD_FAILURE() << Tavrix::Core::Extension::EnumUtil::ToString(screen) << ": " << fault;
         screens.SetANewScreen(ScreensEnum::MainMenu);
+        backend->Wait(1);
+    }
+}
+
+// Every face of the two-player screens as a match shows it, with the longest nicknames the rule allows:
+// each of its buttons on the canvas with nothing over it, every text inside its label. The rematch
+// buttons are checked locked too (after a computer match), where they show their lock.
+TEST_F(Layout, EveryTwoPlayerFaceFitsTheScreen) {
+    Play("set player.playerName \"MightyMonkeyZ\"\n"
+         "set player.friendHistory [\"BananaBandit7\",\"QuizWizardXX\",\"MightyMonkeyZ\"]\n");
+    const auto buttonsOfTheFace = [this] {
+        std::vector<std::string> paths = OptionsOnScreen();
+        const auto state = world.System<Engine::DumpProviders>().Dump();
+        for (const auto& tappable : state["tappables"]) {
+            const std::string path = tappable["path"];
+            if (path.rfind("Base/Multiplayer", 0) == 0) paths.push_back(path);
+        }
+        return paths;
+    };
+    for (const char* face : {"menu", "friends", "search", "wait", "found", "match", "win", "lose", "draw"}) {
+        ASSERT_EQ(Zonko::ShowDuelFace(face), "");
+        backend->Wait(1.5);
+        const auto buttons = buttonsOfTheFace();
+        // Once the opponent is found there is no way back until the match: that face has no button.
+        EXPECT_EQ(buttons.empty(), std::string_view(face) == "found") << face;
+        for (const auto& fault : LayoutCheck::Faults(world, buttons)) ADD_FAILURE() << face << ": " << fault;
+        if (std::string_view(face) == "draw") {
+            ui().RematchButtonSetting(false);
+            for (const auto& fault : LayoutCheck::Faults(world, buttons)) ADD_FAILURE() << "locked rematch: " << fault;
+        }
+        Tavrix::Game::GameDataManager::Me()->currentGameMode(Tavrix::Game::GameMode::SinglePlayer);
+        ScreenManager::Me()->SetANewScreen(ScreensEnum::MainMenu);
         backend->Wait(1);
     }
 }
