@@ -121,6 +121,44 @@ TEST_F(Connected, ARematchStartsAgainInTheSameRoomWithTheSameMaster) {
     EXPECT_TRUE(session->isGameStarted);
 }
 
+class AfterAMatch : public Connected {
+protected:
+    AfterAMatch() {
+        MeetInARandomRoom();
+        PlayThroughTheHandshake();
+        peer->RaiseEvent(static_cast<uint8_t>(OPCode::OpponentFinalScore), int32_t{0});
+        for (int i = 0; i < 5; ++i) Finish(true, 1);
+        RunBoth(0.2);
+        received.clear();
+        log.calls.clear();
+    }
+};
+
+TEST_F(AfterAMatch, ARematchAskedWithoutALifeIsDeclinedAndOpensTheStore) {
+    data->totalLives(0);
+    peer->RaiseEvent(static_cast<uint8_t>(OPCode::RematchRequest), std::monostate{});
+    RunBoth(0.2);
+    ui->PressYes();
+    RunBoth(0.2);
+    EXPECT_EQ(Codes(), std::vector<uint8_t>{7});
+    EXPECT_EQ(session->lowOnLifeFor, LowOnLifeFor::MultiplayerRematchAccept);
+    EXPECT_TRUE(log.Has("screen GetMoreLives"));
+}
+
+TEST_F(AfterAMatch, ADeclinedRematchSaysSo) {
+    peer->RaiseEvent(static_cast<uint8_t>(OPCode::RematchRejected), std::monostate{});
+    RunBoth(0.2);
+    EXPECT_TRUE(log.Has("popup Oops | Your friend declined. What a spoilsport!"));
+}
+
+TEST_F(AfterAMatch, AnAcceptedRematchWithTheOpponentGoneEndsInItsLeaving) {
+    peer->RaiseEvent(static_cast<uint8_t>(OPCode::RematchAccepted), std::monostate{});
+    peer->LeaveRoom();
+    RunBoth(2.0);
+    EXPECT_TRUE(log.Has("popup  Oops! | Your friend’s status is unknown.")) << ::testing::PrintToString(log.calls);
+    EXPECT_EQ(Codes(), std::vector<uint8_t>{}) << "no profile goes to an empty room";
+}
+
 TEST_F(Connected, TheJoinerLeavingDuringTheCountdownLeavesTheMatchUnstarted) {
     MeetInARandomRoom();
     peer->RaiseEvent(static_cast<uint8_t>(OPCode::UpdateAvatarNMainScore), std::string("3&120&Bob"));
