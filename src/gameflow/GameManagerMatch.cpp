@@ -400,8 +400,12 @@ void GameManager::NextMultiplayerQuestion() {
 }
 
 void GameManager::multiplayerScore(int32_t value) {
-    _multiplayerScore = std::max(0, value);
-    if (currentMultiplayerGameplay == MultiplayerGameplayType::Person)
+    const int32_t score = std::max(0, value);
+    // A count-up sets the score every frame; the other phone needs each new value once, and a window
+    // drawing hundreds of frames a second must not flood the room service with repeats.
+    const bool changed = score != _multiplayerScore;
+    _multiplayerScore = score;
+    if (changed && currentMultiplayerGameplay == MultiplayerGameplayType::Person)
         if (auto* connection = Connection()) connection->UpdateScore(_multiplayerScore);
     MatchScreens::MultiplayerScoreChanged(_multiplayerScore);
 }

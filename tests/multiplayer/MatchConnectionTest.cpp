@@ -15,6 +15,7 @@ protected:
         peer->OnConnectedToMaster.Subscribe([this] { peer->JoinLobby(); });
         peer->OnEvent.Subscribe([this](uint8_t code, const MatchPayload& payload, int) {
             if (code != static_cast<uint8_t>(OPCode::ScoreUpdate)) received.emplace_back(code, payload);
+            else scores.push_back(std::get<int32_t>(payload));
         });
     }
 
@@ -54,6 +55,7 @@ protected:
 
     std::unique_ptr<Engine::INetworkService> peer = world.System<Engine::Network>().NewInProcessClient();
     std::vector<std::pair<uint8_t, MatchPayload>> received;  // what the other phone got, score updates aside
+    std::vector<int32_t> scores;                              // the score updates it got
 };
 
 TEST_F(Connected, TheRoomsCreatorDrawsTheSetAndStartsBothMatches) {
@@ -71,6 +73,18 @@ TEST_F(Connected, TheRoomsCreatorDrawsTheSetAndStartsBothMatches) {
     EXPECT_EQ(session->_currentMultiplayerQuestion, set);
     EXPECT_EQ(connection->mpGameSession, MPGameSessionType::InSession);
     EXPECT_TRUE(session->isGameStarted);
+}
+
+TEST_F(Connected, ACountUpSendsEveryNewScoreOnceAndEndsOnTheWholeGain) {
+    MeetInARandomRoom();
+    PlayThroughTheHandshake();
+    scores.clear();
+    Finish(true, 7);
+    RunBoth(0.2);
+    ASSERT_FALSE(scores.empty());
+    EXPECT_EQ(scores.back(), 86);
+    EXPECT_TRUE(std::adjacent_find(scores.begin(), scores.end(), std::greater_equal<>()) == scores.end())
+        << ::testing::PrintToString(scores);
 }
 
 TEST_F(Connected, TheOpponentLeavingMidMatchIsAWin) {
