@@ -296,7 +296,7 @@ public:
     // Stores it; the rematch buttons are usable only with a person in the room.
     void amIAloneInRoom(bool value);
     int32_t multiplayerScore() const { return _multiplayerScore; }
-    // Clamps at 0, sends it to a person opponent and shows it.
+    // Clamps at 0, sends a changed score to a person opponent and shows it.
     void multiplayerScore(int32_t value);
     int32_t multiplayerOpponentScore() const { return _multiplayerOpponentScore; }
     void multiplayerOpponentScore(int32_t value);

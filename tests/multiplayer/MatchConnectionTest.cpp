@@ -211,6 +211,22 @@ TEST_F(Connected, CancellingWhileAJoinIsPendingLeavesAtOnceAndKeepsTheMenuClosed
     EXPECT_FALSE(connection->cancelMatchFinding);
 }
 
+TEST_F(Connected, TheNicknameScreenKeepsARefusedNameAndConnectsWithAGoodOne) {
+    auto* field = world.CreateGameObject("NicknameField")->AddComponent<Engine::InputField>();
+    session->_nickNameField = field;
+    data->playerNickname("");
+    field->text("Bo!");
+    session->AddNickName();
+    EXPECT_TRUE(log.Has("popup Oops!!! | Nickname should be 4 to 8 characters my friend!"));
+    EXPECT_EQ(data->playerNickname(), "");
+    field->text(" Zonkster ");
+    session->AddNickName();
+    RunBoth(0.2);
+    EXPECT_EQ(data->playerNickname(), " Zonkster ") << "stored as typed";
+    EXPECT_EQ(connection->status(), ConnectionStatus::ConnectedToLobby);
+    EXPECT_TRUE(log.Has("screen MultiplayerMode"));
+}
+
 class FriendChallenge : public Connected {
 protected:
     FriendChallenge() {
