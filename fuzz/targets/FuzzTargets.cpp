@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -61,6 +62,8 @@ bool WithinBounds(const GameData& d) {
 
 // The number after `wait` or `frames`, when the line is one of those.
 std::optional<double> TimedAmount(std::string_view line) {
+    // await runs in real time until another process answers, which nothing does here.
+    if (line.starts_with("await")) return std::numeric_limits<double>::infinity();
     for (std::string_view command : {"wait ", "frames "}) {
         if (!line.starts_with(command)) continue;
         std::string_view number = line.substr(command.size());

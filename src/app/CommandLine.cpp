@@ -42,7 +42,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random source")
                            ->check(WholeNumberUpTo(UINT64_MAX));
     app.add_option("--service", options.serviceAddress,
-                   "ws://HOST:PORT of a running room service to use for the leaderboard (none is started there)")
+                   "ws://HOST:PORT of a running room service to use for the leaderboard and two-player matches (none is started there)")
         ->check([](const std::string& url) {
             return Zonko::Rooms::ParseServiceAddress(url) ? std::string() : "must be ws://HOST:PORT, e.g. ws://127.0.0.1:7370";
         });

@@ -17,6 +17,7 @@
 #include "foundation/NotificationCenter.h"
 #include "gameflow/ButtonScript.h"
 #include "gameflow/GameManager.h"
+#include "multiplayer/MultiplayerManager.h"
 #include "platform/headless/DumpProviders.h"
 #include "platform/headless/JsonPath.h"
 #include "platform/headless/ScriptRunner.h"
@@ -241,6 +242,60 @@ json LeaderboardState() {
             {"own", board->own ? RowState(*board->own) : json(nullptr)}};
 }
 
+// The two-player state: the connection, the match phase and screen mode, the room, the questions
+// finished, both match scores, the countdown and the opponent.
+json MultiplayerState() {
+    const auto* connection = Multiplayer::MultiplayerManager::Existing();
+    const auto* session = GameManager::Existing();
+    if (!connection || !session) return nullptr;
+    const json room = connection->InRoom() ? json{{"name", connection->RoomName()},
+                                                  {"players", connection->PlayerCount()},
+                                                  {"master", connection->IsMasterClient()}}
+                                           : json(nullptr);
+    return {{"status", ToString(connection->status())},
+            {"phase", ToString(connection->mpGameSession)},
+            {"screenMode", ToString(connection->screenMode())},
+            {"room", room},
+            {"finished", session->_multiplayerQuestionIndex},
+            {"myScore", session->multiplayerScore()},
+            {"opponentScore", session->multiplayerOpponentScore()},
+            {"countdown", session->timerMultiplayer},
+            {"opponent", session->multiplayerFriendNickname},
+            {"computer", session->currentMultiplayerGameplay == Multiplayer::MultiplayerGameplayType::AI},
+            {"droppedEvents", connection->droppedEvents}};
+}
+
+// "await SECONDS PATH VALUE": frames at the fixed step, paced in real time, until the dump at PATH holds
+// VALUE, for at most SECONDS of real time (another process, a server, may have to answer first).
+std::string Await(std::string_view argument, Engine::HeadlessBackend& backend) {
+    constexpr std::string_view kUsage = "await needs whole SECONDS (1 to 60), a path and a value";
+    const size_t first = argument.find(' ');
+    int seconds = 0;
+    if (first == std::string_view::npos) return std::string(kUsage);
+    const auto [end, error] = std::from_chars(argument.data(), argument.data() + first, seconds);
+    const size_t second = argument.find(' ', first + 1);
+    if (error != std::errc() || end != argument.data() + first || seconds < 1 || seconds > 60 ||
+        second == std::string_view::npos)
+        return std::string(kUsage);
+    const std::string_view path = argument.substr(first + 1, second - first - 1);
+    const std::string_view expected = argument.substr(second + 1);
+    if (const auto value = Engine::ParseScriptValue(expected); !value.error.empty())
+        return fmt::format("await {}: {}", path, value.error);
+    auto& dump = Engine::World::Current().System<Engine::DumpProviders>();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    std::string last = "nothing";
+    while (true) {
+        const json state = dump.Dump(path.substr(0, path.find_first_of(".[")));
+        const Engine::JsonPathResult found = Engine::ResolveJsonPath(state, path);
+        if (found.value && Engine::MatchesExpected(*found.value, expected)) return {};
+        last = found.value ? found.value->dump() : found.error;
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        backend.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return fmt::format("await {}: expected {} within {} s, got {}", path, expected, seconds, last);
+}
+
 }  // namespace
 
 void RegisterGameDriver(Engine::World& world) {
@@ -251,6 +306,9 @@ void RegisterGameDriver(Engine::World& world) {
     });
     commands.Register("set", [](std::string_view argument, Engine::HeadlessBackend&) { return SetPlayerField(argument); });
     commands.Register("ad", [](std::string_view argument, Engine::HeadlessBackend&) { return AdOutcome(argument); });
+    commands.Register("await", [](std::string_view argument, Engine::HeadlessBackend& backend) {
+        return Await(argument, backend);
+    });
     RegisterDuelPreview(world);
     commands.Register("settle", [](std::string_view argument, Engine::HeadlessBackend& backend) {
         return argument.empty() ? SettleGamesService(backend) : std::string("settle takes no arguments");
@@ -265,6 +323,7 @@ void RegisterGameDriver(Engine::World& world) {
     dump.Register("popup", PopUpState);
     dump.Register("ad", AdState);
     dump.Register("leaderboard", LeaderboardState);
+    dump.Register("multiplayer", MultiplayerState);
 }
 
 }  // namespace Zonko

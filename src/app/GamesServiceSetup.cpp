@@ -1,6 +1,7 @@
 #include "app/GamesServiceSetup.h"
 
 #include "app/Managers.h"
+#include "multiplayer/MultiplayerManager.h"
 #include "platform/net/GamesServiceClient.h"
 #include "platform/net/Network.h"
 #include "platform/services/Services.h"
@@ -14,6 +15,17 @@ namespace {
 std::string PlayerNickname() {
     const auto* data = Tavrix::Game::GameDataManager::Existing();
     return data && data->data ? data->playerNickname() : std::string();
+}
+
+// The two-player mode meets its opponents on the same service as the leaderboard.
+void AttachRoomService(Engine::World& world, const std::string& url, bool mayStartInGame) {
+    auto& network = world.System<Engine::Network>();
+    network.UseRoomService();
+    auto& link = world.System<Tavrix::Game::Multiplayer::MatchServiceLink>();
+    link.service = &network.service();
+    link.settings.serverAddress = url;
+    link.settings.applicationId = Zonko::Rooms::ServerSettings{}.applicationId;
+    link.settings.allowEmbeddedServer = mayStartInGame;
 }
 
 }  // namespace
@@ -32,6 +44,7 @@ void InstallGamesService(Engine::World& world, const AppOptions& options) {
         if (settings.startRoomServiceInGame) startsAtUrl = embedded;
         embedded->KeepScoresIn((options.dataDir / kEmbeddedScoreFile).string());
     }
+    AttachRoomService(world, url, startsAtUrl != nullptr);
     auto& services = world.System<Engine::Services>();
     services.SetGamesService(Engine::MakeGamesServiceClient(url, std::move(startsAtUrl), served.applicationId,
                                                             served.gameVersion, services.sharedDataFolder(),

@@ -1,5 +1,5 @@
 #pragma once
-// Which games service the game talks to.
+// Which games service (and room service, for two-player matches) the game talks to.
 //
 // In a window: the room service at the settings' address, which the game starts inside itself there when
 // the settings allow it and nothing answers (two windows on one machine share the first one's), its

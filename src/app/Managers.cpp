@@ -14,6 +14,8 @@
 #include "presentation/SoundController.h"
 #include "presentation/UIManager.h"
 #include "progression/AchievementManager.h"
+#include "multiplayer/AIManager.h"
+#include "multiplayer/MultiplayerManager.h"
 #include "questions/Evaluator.h"
 #include "questions/GetCorrectSpriteByID.h"
 #include "questions/ConfusionTouchSetter.h"
@@ -155,6 +157,9 @@ void AddManagers(Engine::World& world) {
     }
     Add<GameDataManager>(world);
     Add<ButtonScript>(world);
+    Add<Multiplayer::MultiplayerManager>(world);
+    auto* bot = Add<Multiplayer::AIManager>(world);
+    if (const auto* profiles = world.FindSystem<Multiplayer::AIProfilesContent>()) bot->_aiTypes = profiles->profiles;
     auto* reminders = Add<Notification::LocalNotificationScript>(world);
     if (const auto* authored = world.FindSystem<Notification::ReminderContent>()) {
         reminders->localPushMessages = authored->reminders.teasers;

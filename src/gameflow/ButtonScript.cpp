@@ -8,6 +8,7 @@
 #include "foundation/NotificationCenter.h"
 #include "gameflow/CurrencyTypes.h"
 #include "gameflow/GameManager.h"
+#include "multiplayer/MatchScreens.h"
 #include "multiplayer/MultiplayerManager.h"
 #include "platform/services/Services.h"
 #include "platform/tween/RectTransformTweens.h"
@@ -98,19 +99,29 @@ void MultiplayerNicknameShare() {
     if (auto* session = Session()) session->MultiplayerNicknameShare();
 }
 
-// The two-player side of the session arrives with two-player play; until then its buttons say so in the
-// log instead of doing half of the step.
-void SessionPending(std::string_view operation) {
-    Log::w("ButtonScript::OnButtonClick => the session has no {0} yet", operation);
+void EnterNickName() {
+    if (auto* session = Session()) session->EnterNickName();
+}
+void PlayMultiplayer() {
+    if (auto* session = Session()) session->PlayMultiplayer();
+}
+void StartFindingMatch() {
+    if (auto* session = Session()) session->StartFindingMatch();
+}
+void CancelFindingmatch(bool leaveRoom) {
+    if (auto* session = Session()) session->CancelFindingmatch(leaveRoom);
+}
+void StartToJoinWithFriend() {
+    if (auto* session = Session()) session->SendChallengeNWaitForFriend();
 }
 
-void EnterNickName() { SessionPending("EnterNickName"); }
-void PlayMultiplayer() {
-    if (auto* mp = MP::MultiplayerManager::Existing()) mp->Connect();
+// The two-player screen set up for `mode`; a scene without that screen still gets the mode's effects on
+// the match (the phase, a random search).
+void SetMultiplayerScreen(UIManager* ui, MP::MultiplayerMode mode) {
+    if (ui) ui->SetMultiplayerUI(mode);
+    if (MP::MatchScreens::Screen()) return;
+    if (auto* mp = MP::MultiplayerManager::Existing()) mp->SetScreenMode(mode);
 }
-void StartFindingMatch() { SessionPending("StartFindingMatch"); }
-void CancelFindingmatch(bool /*leaveRoom*/) { SessionPending("CancelFindingmatch"); }
-void StartToJoinWithFriend() { SessionPending("StartToJoinWithFriend"); }
 
 // ---- The other managers, each of which may be absent ---------------------------------------------
 
@@ -294,8 +305,7 @@ void ButtonScript::Dispatch(ButtonID button) {
         case RandomPlay:
         case PlayWithFriend:
             TransitionEffect(true);
-            if (ui)
-                ui->SetMultiplayerUI(button == RandomPlay ? MP::MultiplayerMode::RandomPlay
+            SetMultiplayerScreen(ui, button == RandomPlay ? MP::MultiplayerMode::RandomPlay
                                                           : MP::MultiplayerMode::PlayWithFriends);
             OpenScreen(ScreensEnum::MultiplayerGamePanel);
             break;
@@ -411,7 +421,13 @@ void ButtonScript::FindNewOpponent() {
     if (HasLives()) {
         TransitionEffect(true);
         SessionStatus(GameStatus::OutOfSession);
-        if (auto* mp = MP::MultiplayerManager::Existing()) mp->LeaveRoom(true);
+        auto* mp = MP::MultiplayerManager::Existing();
+        // A computer match ended the connection: the next opponent needs it back.
+        if (mp && mp->status() == MP::ConnectionStatus::Disconnected) {
+            mp->Connect();
+            return;
+        }
+        if (mp) mp->LeaveRoom(true);
         OpenScreen(ScreensEnum::MultiplayerMode);
         return;
     }
@@ -450,12 +466,14 @@ void ButtonScript::GoHome() {
     SessionStatus(GameStatus::OutOfSession);
     auto* record = Record();
     auto* mp = MP::MultiplayerManager::Existing();
-    if (!record || !mp || record->currentGameMode() != GameMode::Multiplayer ||
-        mp->status() == MP::ConnectionStatus::Disconnected)
-        return;
-    MarkLeftMultiplayer();
-    mp->cancelMatchFinding = true;
-    mp->Disconnect();
+    if (!record || !mp || record->currentGameMode() != GameMode::Multiplayer) return;
+    if (mp->status() != MP::ConnectionStatus::Disconnected) {
+        MarkLeftMultiplayer();
+        mp->cancelMatchFinding = true;
+        mp->Disconnect();
+    }
+    // A computer match needs no connection: going home has to end it too.
+    if (auto* session = Session()) session->LeaveMatch();
 }
 
 void ButtonScript::SlideSettingsPanel(float localY, std::function<void()> onDone) {

@@ -15,11 +15,13 @@
 
 #include "foundation/EnumUtil.h"
 #include "foundation/Singleton.h"
+#include "multiplayer/MatchMessages.h"
 #include "gameflow/CurrencyTypes.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/ui/InputField.h"
 #include "questions/BaseQuestion.h"
 #include "questions/ButtonProperties.h"
 #include "questions/QuestionEnums.h"
@@ -32,9 +34,6 @@ class SpeedTouchSetter;
 
 namespace Tavrix::Game::Analytic {
 enum class LifeReceiveType : int32_t;
-}
-namespace Tavrix::Game::Multiplayer {
-enum class MultiplayerGameplayType : int32_t;
 }
 
 namespace Tavrix::Game {
@@ -241,6 +240,106 @@ public:
     // True when it gave the verdict.
     bool CheckStepDeadline(int32_t second);
 
+    // ---- The two-player match (GameManagerMatch.cpp) ---------------------------------------------
+
+    // The nickname screen; its confirm checks the rule, stores the nickname and connects.
+    void EnterNickName();
+    void AddNickName();
+    // The problem of a nickname under the nickname rule (the popup text), or nothing when it passes.
+    static std::optional<std::string> NicknameProblem(const std::string& text, const std::string& pattern);
+    // Connects to the room service.
+    void PlayMultiplayer();
+    // A question set's first index: a multiple of the questions per match that leaves a whole set.
+    int32_t GetRandomMultiplayerIndex() const;
+    void SetMultiplayerIndex(int32_t index) { _currentMultiplayerQuestion = index; }
+    // Starts a match (both peers after the handshake, and the computer match).
+    virtual void PlayMultiplayerGame();
+    // The search ends in a computer match.
+    void InitiateAIPlay();
+    // The computer match's start: the bot's card, the countdown sound, 3 s, then the match.
+    void StartComputerMatch();
+    // The opponent's profile arrived: its name and main score, and its card.
+    void OpponentProfileReceived(const std::string& profile);
+    // A new opponent score, counted up (or set at once from the fourth finished question on).
+    void MultiplayerOpponentScoreUpdate(int32_t score);
+    // The opponent's final score: shown at once.
+    void SetOpponentScoreAtOnce(int32_t score);
+    // The end-of-match check; `isOpponentGameOver` is true when the opponent left the room.
+    void CheckAndEvaluateMultiplayer(bool isOpponentGameOver);
+    void AIGameOver();
+    // The waiting popup until the opponent's final score arrives or the result wait runs out.
+    void WaitForOpponent();
+    void EvaluateAndShowResult(bool opponentLeft);
+    void IWin();
+    void ILose();
+    void MatchDrawn();
+    // 10, or more against a stronger opponent: 10 + (their main score − mine) / 5.
+    int32_t GetScoreReward() const;
+    // The player left the match (home, or the connection is gone): it ends undecided, the computer
+    // opponent stops, and play is single-player again.
+    void LeaveMatch();
+
+    // The searches.
+    void StartFindingMatch();
+    void CancelFindingmatch(bool leaveRoom);
+    void GetToMultiplayerPlayMenu();
+    // The friend challenge: the friend's nickname checked, the room name built, a 0–2 s delay, the room.
+    void SendChallengeNWaitForFriend();
+    void CreateRoomForChallenge();
+    // A room was created and the player waits alone in it: the clock runs and the deadline is set.
+    void StartWaitingForRandom();
+    void StartWaitingForFriend();
+    // A room holds `playerCount` players: with two the search is over. True when it is.
+    bool JoinedRoomCheck(int playerCount);
+
+    bool amIAloneInRoom() const { return _amIAloneInRoom; }
+    // Stores it; the rematch buttons are usable only with a person in the room.
+    void amIAloneInRoom(bool value);
+    int32_t multiplayerScore() const { return _multiplayerScore; }
+    // Clamps at 0, sends a changed score to a person opponent and shows it.
+    void multiplayerScore(int32_t value);
+    int32_t multiplayerOpponentScore() const { return _multiplayerOpponentScore; }
+    void multiplayerOpponentScore(int32_t value);
+
+    // Scene-authored tunables of the two-player match (ApplySettings copies them).
+    int32_t scorePerMPQuestion = 100;
+    int32_t scoreMultiplayerMPQuestion = 2;
+    int32_t scoreForLastMPQuestion = 200;
+    int32_t scoreMultiplayerLastMPQuestion = 4;
+    int32_t multiplayerQuestionsPerRound = 5;
+    int32_t toatlMPTimeMultiplayer = 60;
+    int32_t _maxWaitTimeForMPResult = 10;
+    std::string nickNameRegExRule = "^[A-Za-z0-9_]+$";
+    float _waitTimeForRandomMPRandom = 10;
+    float waitTimtForMPFriend_x = 25;
+    float waitTimtForMPFriend_y = 35;
+    // The nickname screen's field (scene-bound).
+    Engine::Ref<Engine::InputField> _nickNameField;
+
+    // The match.
+    int32_t _multiplayerQuestionIndex = 0;    // questions finished in this match
+    int32_t _currentMultiplayerQuestion = 0;  // the question in play in the two-player list
+    int32_t _lastQuestionAnsweredTime = 0;    // countdown difference between the last two marks (≤ 0)
+    bool isMyGameOver = false;
+    bool isOpponentGameOver = false;
+    bool isGameStarted = false;
+    bool _isWaiting = false;  // for the opponent's final score, until second waitTime
+    int32_t waitTime = 0;
+    int32_t multiplayerOpponentMainScore = 0;
+    std::string multiplayerFriendNickname;  // the typed friend's name, then the one its profile carries
+    int32_t _myScoreEffect = -1;            // 1 while a score count-up runs, −1 when none
+    int32_t opScoreEffect = -1;
+    int32_t cMS = 0;  // the match score when the last count-up began
+    Multiplayer::MultiplayerGameplayType currentMultiplayerGameplay = Multiplayer::MultiplayerGameplayType::Person;
+    Multiplayer::MultiplayerSecondPlayerJoinStatus secondPlayerJoinStatus = Multiplayer::MultiplayerSecondPlayerJoinStatus::NotJoined;
+    // The searches.
+    bool _activelyLookingForOpponent = false;
+    float _currentWaitingTimeForMultiplayer = kNeverDeadline;  // game-clock second
+    Engine::RoutineId delayChallenge = 0;
+    static constexpr float kNeverDeadline = 2147483648.0f;
+    // Raised with every announced countdown value (the countdown label, the computer opponent).
+    Engine::Event<int32_t> multiplayerCountdown;
+
     // ---- Session state ---------------------------------------------------------------------------
 
     GameStatus status() const { return _status; }
@@ -294,14 +393,6 @@ public:
     bool isTicking = false;            // the clock routine runs on while set
     bool isGameLaunched = false;       // the splash has handed over to the main menu
     int32_t timerMultiplayer = 60;     // the two-player countdown, seconds
-    // The two-player opponent as the screens show it.
-    std::string multiplayerFriendNickname;     // the typed friend's name, then the one its profile carries
-    int32_t multiplayerOpponentMainScore = 0;  // the main score its profile carries
-    Multiplayer::MultiplayerGameplayType currentMultiplayerGameplay{};  // a person (0) or the computer
-    // The main score a win pays: 10, and a fifth of the opponent's lead in main score on top.
-    int32_t GetScoreReward() const;
-    // The match countdown, announced with its new value at every game second (the HUD and the bot listen).
-    Engine::Event<int32_t> multiplayerCountdown;
     int32_t _timeSinceLastQuestionAnswered = 60;
 
     // Developer test aids.
@@ -359,6 +450,20 @@ protected:
     virtual void BurstLivesParticle();
 
 private:
+    // The two-player second: the countdown, the search deadlines and the result wait.
+    void AnnounceMultiplayerTime(int32_t second);
+    // Answer handling in two-player mode, replacing the level logic.
+    void ShowMultiplayerAnswerResult();
+    void ScoreMultiplayerQuestion(int32_t questionNumber);
+    void NextMultiplayerQuestion();
+    // The question of the two-player list in play; false when the list has run out.
+    bool PickMultiplayerQuestion();
+    void ResetMatchState();
+    void CountScore(int32_t& effect, const char* id, int32_t from, int32_t to, void (GameManager::*store)(int32_t));
+    void ShowNicknames();
+    std::string MatchKind() const;
+    Engine::Routine ComputerMatchRoutine();
+    Engine::Routine ChallengeDelay(std::string roomName);
     // The clock routine: a step every tickCheckWait real seconds while isTicking.
     Engine::Routine Ticking();
     // One clock step of 0.05 s scaled by personalTimeScale.
@@ -400,6 +505,9 @@ private:
 
     GameStatus _status = GameStatus::OutOfSession;
     bool _willGetWelcomeBackBonus = false;
+    bool _amIAloneInRoom = false;
+    int32_t _multiplayerScore = 0;
+    int32_t _multiplayerOpponentScore = 0;
     std::unique_ptr<BaseQuestion> _extractedQuestion;  // the copy CurrentQuestion may point at
     // Why the question just passed or skipped was a trick, until the card that says so opens.
     struct ExplanationDue {

@@ -317,12 +317,4 @@ void GameManager::OnApplicationPause(bool paused) {
     CheckForWelcomBackBonus();
 }
 
-// A stronger opponent is worth more: one point more for every five points of its lead.
-int32_t GameManager::GetScoreReward() const {
-    auto* data = GameDataManager::Existing();
-    const int32_t mine = data && data->data ? data->score() : 0;
-    if (mine >= multiplayerOpponentMainScore) return 10;
-    return 10 + (multiplayerOpponentMainScore - mine) / 5;
-}
-
 }  // namespace Tavrix::Game

@@ -77,6 +77,17 @@ void GameManager::ApplySettings(const GameSettings& settings) {
     _failCertificateAfterAttempt = settings._failCertificateAfterAttempt;
     _motivitionlMesssageAfterQuestionNo = settings._motivitionlMesssageAfterQuestionNo;
     _splashScreenDuration = settings._splashScreenDuration;
+    scorePerMPQuestion = settings.scorePerMPQuestion;
+    scoreMultiplayerMPQuestion = settings.scoreMultiplayerMPQuestion;
+    scoreForLastMPQuestion = settings.scoreForLastMPQuestion;
+    scoreMultiplayerLastMPQuestion = settings.scoreMultiplayerLastMPQuestion;
+    multiplayerQuestionsPerRound = settings.multiplayerQuestionsPerRound;
+    toatlMPTimeMultiplayer = settings.toatlMPTimeMultiplayer;
+    _maxWaitTimeForMPResult = settings._maxWaitTimeForMPResult;
+    nickNameRegExRule = settings.nickNameRegExRule;
+    _waitTimeForRandomMPRandom = settings._waitTimeForRandomMPRandom;
+    waitTimtForMPFriend_x = settings.waitTimtForMPFriend_x;
+    waitTimtForMPFriend_y = settings.waitTimtForMPFriend_y;
 }
 
 // ---- Start-up and the clock --------------------------------------------------------------------------
@@ -115,12 +126,13 @@ void GameManager::StepClock() {
     timeTick -= std::floor(timeTick);
     ++timerInt;
     AnnounceTime(timerInt);
-    if (timerMultiplayer > 0) --timerMultiplayer;
+    AnnounceMultiplayerTime(timerInt);
 }
 
 void GameManager::Tick() {
     ++timerInt;
     AnnounceTime(timerInt);
+    AnnounceMultiplayerTime(timerInt);
 }
 
 void GameManager::AnnounceTime(int32_t second) {
@@ -164,7 +176,10 @@ void GameManager::PlayGame(bool freshGame) {
     }
     bool passed = false;
     const bool developerQuestion = testingQuestion_isTestModeOn;
-    if (developerQuestion) {
+    const bool match = data.currentGameMode() == GameMode::Multiplayer;
+    if (match) {
+        if (!PickMultiplayerQuestion()) return;
+    } else if (developerQuestion) {
         if (testingQuestion_QuestionNumber < 0) {
             if (BaseQuestion* question = GetQuestionBasedOnPattern(testingQuestion_Question)) CurrentQuestion = question;
         } else if (testingQuestion_regularModeStart) {
@@ -201,7 +216,7 @@ void GameManager::PlayGame(bool freshGame) {
             passed = true;
         }
     }
-    if (!developerQuestion && data.currentQuestion() == 0 && data.questionAttempt() == 0)
+    if (!match && !developerQuestion && data.currentQuestion() == 0 && data.questionAttempt() == 0)
         if (auto* analytics = Analytics()) analytics->LevelStart(data.currentLevel());
     if (passed) return;
     SetQuestionVariation();
@@ -275,7 +290,11 @@ void GameManager::ShowAnswerResult(bool comingFromSkippedQuestion) {
     if (auto* ui = UIManager::Existing()) ui->ShowingAnswerResult();
     // Without a player record there is nothing to count the verdict in.
     auto* record = GameDataManager::Existing();
-    if (!record || record->currentGameMode() == GameMode::Multiplayer) return;
+    if (!record) return;
+    if (record->currentGameMode() == GameMode::Multiplayer) {
+        ShowMultiplayerAnswerResult();
+        return;
+    }
     GameDataManager& data = *record;
     if (result == AnswerResult::Wrong) {
         if (data.testMode()) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 
 #include <fmt/format.h>
@@ -40,7 +41,29 @@ constexpr IntField kIntFields[] = {
     {"levels", "noOfQuestionInALevel", &GameSettings::noOfQuestionInALevel, 1, 100},
     {"levels", "dontRediculeWarningAfterAttempt", &GameSettings::_dontRediculeWarningAfterAttempt, 1, 100},
     {"levels", "failCertificateAfterAttempt", &GameSettings::_failCertificateAfterAttempt, 1, 100},
+    {"multiplayer", "scorePerMPQuestion", &GameSettings::scorePerMPQuestion, 1, 10000},
+    {"multiplayer", "scoreMultiplayerMPQuestion", &GameSettings::scoreMultiplayerMPQuestion, 0, 1000},
+    {"multiplayer", "scoreForLastMPQuestion", &GameSettings::scoreForLastMPQuestion, 1, 10000},
+    {"multiplayer", "scoreMultiplayerLastMPQuestion", &GameSettings::scoreMultiplayerLastMPQuestion, 0, 1000},
+    // The computer opponent plans exactly five questions, and the question list comes in sets of five.
+    {"multiplayer", "multiplayerQuestionsPerRound", &GameSettings::multiplayerQuestionsPerRound, 5, 5},
+    {"multiplayer", "toatlMPTimeMultiplayer", &GameSettings::toatlMPTimeMultiplayer, 10, 3600},
+    {"multiplayer", "maxWaitTimeForMPResult", &GameSettings::_maxWaitTimeForMPResult, 1, 600},
 };
+
+// Seconds of the two-player searches.
+struct SecondsField {
+    std::string_view name;
+    float GameSettings::*member;
+};
+constexpr SecondsField kSearchFields[] = {
+    {"waitTimeForRandomMPRandom", &GameSettings::_waitTimeForRandomMPRandom},
+    {"waitTimtForMPFriend_x", &GameSettings::waitTimtForMPFriend_x},
+    {"waitTimtForMPFriend_y", &GameSettings::waitTimtForMPFriend_y},
+};
+constexpr float kLongestSearch = 600;
+constexpr std::string_view kMultiplayerEntry = "multiplayer";
+constexpr std::string_view kNicknameField = "nickNameRegExRule";
 constexpr std::string_view kMotivationalField = "motivitionlMesssageAfterQuestionNo";
 constexpr std::string_view kSplashField = "splashScreenDuration";
 constexpr float kLongestSplash = 10;
@@ -98,10 +121,31 @@ public:
         const json& startInGame = network[std::string(kStartInGameField)];
         if (!startInGame.is_boolean()) return Fail(kNetworkEntry, kStartInGameField, "must be true or false");
         settings.startRoomServiceInGame = startInGame.get<bool>();
-        return {settings, {}};
+        return ReadMultiplayer(root[std::string(kMultiplayerEntry)], settings);
     }
 
 private:
+    GameSettingsResult ReadMultiplayer(const json& entry, GameSettings& settings) const {
+        for (const auto& field : kSearchFields) {
+            const json& value = entry[std::string(field.name)];
+            if (!value.is_number() || !(value.get<double>() >= 1 && value.get<double>() <= kLongestSearch))
+                return Fail(kMultiplayerEntry, field.name, fmt::format("must be a number of seconds from 1 to {}", kLongestSearch));
+            settings.*field.member = value.get<float>();
+        }
+        if (settings.waitTimtForMPFriend_x > settings.waitTimtForMPFriend_y)
+            return Fail(kMultiplayerEntry, "waitTimtForMPFriend_x", "must not be above waitTimtForMPFriend_y");
+        const json& rule = entry[std::string(kNicknameField)];
+        if (!rule.is_string() || rule.get<std::string>().empty())
+            return Fail(kMultiplayerEntry, kNicknameField, "must be a pattern");
+        try {
+            std::regex compiled(rule.get<std::string>());
+        } catch (const std::regex_error&) {
+            return Fail(kMultiplayerEntry, kNicknameField, "is not a valid pattern");
+        }
+        settings.nickNameRegExRule = rule.get<std::string>();
+        return {settings, {}};
+    }
+
     static bool IsWebAddress(std::string_view text) {
         if (!text.starts_with(kLinkScheme) || text.size() == kLinkScheme.size()) return false;
         for (const char c : text)
@@ -117,6 +161,8 @@ private:
         expected["startup"].insert(std::string(kSplashField));
         for (const auto& field : kLinkFields) expected["links"].insert(std::string(field.name));
         expected[std::string(kNetworkEntry)] = {std::string(kRoomServiceField), std::string(kStartInGameField)};
+        for (const auto& field : kSearchFields) expected[std::string(kMultiplayerEntry)].insert(std::string(field.name));
+        expected[std::string(kMultiplayerEntry)].insert(std::string(kNicknameField));
         for (const auto& [entry, value] : root.items())
             if (!expected.contains(entry)) return Line(entry, {}, "is not a settings entry");
         for (const auto& [entry, fields] : expected) {

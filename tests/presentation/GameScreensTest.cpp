@@ -75,10 +75,8 @@ TEST_F(GameScreens, MenuButtonsWithoutTheirManagersAreDisabledNotMissing) {
             << path;
     }
     EXPECT_TRUE(world.Find("Base/MainMenu/Buttons/TakeTest")->GetComponent<Engine::Button>()->IsInteractable());
-    EXPECT_FALSE(world.Find("Base/MainMenu/Buttons/TwoPlayer")->GetComponent<Engine::Button>()->IsInteractable());
-    // A tap on a disabled button changes nothing.
-    Play("tap Base/MainMenu/Buttons/TwoPlayer\n");
-    EXPECT_EQ(screen(), ScreensEnum::MainMenu);
+    // The two-player mode has its manager in the game scene.
+    EXPECT_TRUE(world.Find("Base/MainMenu/Buttons/TwoPlayer")->GetComponent<Engine::Button>()->IsInteractable());
 }
 
 TEST_F(GameScreens, TheTestButtonShowsTheFirstQuestionWithItsHeader) {

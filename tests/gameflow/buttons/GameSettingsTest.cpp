@@ -23,7 +23,11 @@ Json ValidFile() {
                  "failCertificateAfterAttempt": 4, "motivitionlMesssageAfterQuestionNo": [2, 5]},
       "startup": {"splashScreenDuration": 1.5},
       "links": {"storePageUrl": "https://example.org/rate", "socialPageUrl": "https://example.org/like"},
-      "network": {"roomServiceAddress": "ws://10.0.0.5:7400", "startRoomServiceInGame": false}
+      "network": {"roomServiceAddress": "ws://10.0.0.5:7400", "startRoomServiceInGame": false},
+      "multiplayer": {"scorePerMPQuestion": 90, "scoreMultiplayerMPQuestion": 3, "scoreForLastMPQuestion": 180,
+                      "scoreMultiplayerLastMPQuestion": 5, "multiplayerQuestionsPerRound": 5,
+                      "toatlMPTimeMultiplayer": 75, "maxWaitTimeForMPResult": 12, "nickNameRegExRule": "^[a-z]+$",
+                      "waitTimeForRandomMPRandom": 8, "waitTimtForMPFriend_x": 20, "waitTimtForMPFriend_y": 30}
     })");
 }
 
@@ -48,6 +52,16 @@ TEST(GameSettingsFile, EveryFieldReachesTheSettings) {
     EXPECT_EQ(s.socialPageUrl, "https://example.org/like");
     EXPECT_EQ(s.roomServiceAddress, "ws://10.0.0.5:7400");
     EXPECT_FALSE(s.startRoomServiceInGame);
+    EXPECT_EQ(s.scorePerMPQuestion, 90);
+    EXPECT_EQ(s.scoreMultiplayerMPQuestion, 3);
+    EXPECT_EQ(s.scoreForLastMPQuestion, 180);
+    EXPECT_EQ(s.scoreMultiplayerLastMPQuestion, 5);
+    EXPECT_EQ(s.toatlMPTimeMultiplayer, 75);
+    EXPECT_EQ(s._maxWaitTimeForMPResult, 12);
+    EXPECT_EQ(s.nickNameRegExRule, "^[a-z]+$");
+    EXPECT_FLOAT_EQ(s._waitTimeForRandomMPRandom, 8);
+    EXPECT_FLOAT_EQ(s.waitTimtForMPFriend_x, 20);
+    EXPECT_FLOAT_EQ(s.waitTimtForMPFriend_y, 30);
 }
 
 TEST(GameSettingsFile, TheShippedFileIsValidAndHoldsTheDocumentedValues) {
@@ -115,7 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"RoomServiceWithoutPort", [](Json& f) { f["network"]["roomServiceAddress"] = "ws://127.0.0.1"; },
                 "data/settings.json: entry network: field roomServiceAddress: must be a service address ws://HOST:PORT"},
         BadFile{"StartInGameAsText", [](Json& f) { f["network"]["startRoomServiceInGame"] = "yes"; },
-                "data/settings.json: entry network: field startRoomServiceInGame: must be true or false"}),
+                "data/settings.json: entry network: field startRoomServiceInGame: must be true or false"},
+        // The computer opponent plans five questions: a match of another length could not be played against it.
+        BadFile{"SixQuestionsPerMatch", [](Json& f) { f["multiplayer"]["multiplayerQuestionsPerRound"] = 6; },
+                "data/settings.json: entry multiplayer: field multiplayerQuestionsPerRound: must be a whole number "
+                "from 5 to 5"},
+        BadFile{"FriendWaitUpsideDown", [](Json& f) { f["multiplayer"]["waitTimtForMPFriend_x"] = 40; },
+                "data/settings.json: entry multiplayer: field waitTimtForMPFriend_x: must not be above "
+                "waitTimtForMPFriend_y"},
+        BadFile{"NoRandomWait", [](Json& f) { f["multiplayer"]["waitTimeForRandomMPRandom"] = 0; },
+                "data/settings.json: entry multiplayer: field waitTimeForRandomMPRandom: must be a number of seconds "
+                "from 1 to 600"},
+        BadFile{"BrokenNicknamePattern", [](Json& f) { f["multiplayer"]["nickNameRegExRule"] = "[a-z"; },
+                "data/settings.json: entry multiplayer: field nickNameRegExRule: is not a valid pattern"}),
     [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace
