@@ -131,15 +131,21 @@ private:
     // handler of its own.
     void Queue(SharedFrame frame) {
         if (_closing || _overflowed) return;
-        if (_queue.size() >= kMostQueuedFrames) {
-            _queue.clear();
-            _overflowed = true;
-            net::post(_ws.get_executor(), [self = shared_from_this()] {
-                self->_hub->Drop(self->_id, DisconnectCause::ConnectionLost, "reads too slowly (its queue is full)");
-            });
-            return;
-        }
+        if (_queue.size() >= kMostQueuedFrames) return DropSlowReader();
         _queue.push_back(std::move(frame));
+    }
+
+    // A reader that lets this many frames pile up reads nothing any more, its goodbye included: its
+    // socket is closed outright rather than after a write that may never finish.
+    void DropSlowReader() {
+        _overflowed = true;
+        // The frame being written stays until its write is over.
+        _queue.resize(_writing ? 1 : 0);
+        net::post(_ws.get_executor(), [self = shared_from_this()] {
+            self->_hub->Drop(self->_id, DisconnectCause::ConnectionLost, "reads too slowly (its queue is full)");
+            beast::error_code ignored;
+            self->_ws.next_layer().close(ignored);
+        });
     }
 
     void WriteSoon() {
@@ -164,6 +170,7 @@ private:
             return;
         }
         _queue.pop_front();
+        if (_overflowed) return _queue.clear();
         if (!_queue.empty()) return WriteQueued();
         if (_closing) CloseNow();
     }

@@ -1,8 +1,11 @@
 // Hostile and broken input: the node keeps serving everyone else, drops the offender with a reason in
 // its log, and never falls over.
 
+#include <filesystem>
 #include <random>
 #include <utility>
+
+#include <sys/resource.h>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -33,6 +36,19 @@ public:
         _ws.binary(binary);
         _ws.write(net::buffer(frame), error);
         return !error;
+    }
+
+    // Reads frames until one of `op` (true) or the close (false).
+    bool ReadUntil(Op op) {
+        beast::get_lowest_layer(_ws).expires_after(std::chrono::seconds(3));
+        for (;;) {
+            beast::flat_buffer buffer;
+            beast::error_code error;
+            _ws.read(buffer, error);
+            if (error) return false;
+            const auto data = buffer.cdata();
+            if (Reader({static_cast<const uint8_t*>(data.data()), data.size()}).op() == op) return true;
+        }
     }
 
     // Reads until the node closes; the last Disconnect cause it sent, if any.
@@ -198,6 +214,59 @@ TEST_F(BadInputTest, OffendersAreDroppedWithAReasonWhileAMatchGoesOn) {
     ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return b->events.size() == 1; }));
     EXPECT_EQ(b->events[0].payload, EventPayload{77});
     EXPECT_TRUE((*a)->IsConnected());
+}
+
+TEST_F(BadInputTest, APlayerWhoStopsReadingIsDroppedWhileTheOtherPlaysOn) {
+    ServerSettings settings;
+    settings.maxMessagesPerSecond = 1'000'000;
+    StartServer(settings);
+    RawSocket sender(server->port());
+    RawSocket stalled(server->port());
+    ASSERT_TRUE(sender.Send(Hello()));
+    ASSERT_TRUE(sender.Send(Writer(Op::CreateRoom).str("stall").options(GameRoomOptions(0)).properties(kFriendType).take()));
+    ASSERT_TRUE(sender.ReadUntil(Op::RoomCreated));
+    ASSERT_TRUE(stalled.Send(Hello()));
+    ASSERT_TRUE(stalled.Send(Writer(Op::JoinRoom).str("stall").take()));
+    ASSERT_TRUE(stalled.ReadUntil(Op::RoomJoined));
+
+    // The stalled player reads nothing more: the kernel's buffers fill, then the node's queue for it.
+    const Frame event = Writer(Op::RaiseEvent).u8(0).payload(int32_t{1}).take();
+    bool dropped = false;
+    for (int i = 1; i <= 400'000 && !dropped; ++i) {
+        ASSERT_TRUE(sender.Send(event));
+        if (i % 2000 == 0) dropped = LogHas("reads too slowly (its queue is full)");
+    }
+    EXPECT_TRUE(dropped);
+    EXPECT_TRUE(sender.ReadUntil(Op::PlayerLeft));
+}
+
+// The file descriptors this process has open.
+size_t OpenFiles() {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                             std::filesystem::directory_iterator()));
+}
+
+TEST_F(BadInputTest, ANodeOutOfOpenFilesServesAgainOnceSomeClose) {
+    // The crowd's own sockets are made first, so that only the node's accepts run out.
+    net::io_context context;
+    std::vector<net::ip::tcp::socket> crowd;
+    for (int i = 0; i < 32; ++i) crowd.emplace_back(context).open(net::ip::tcp::v4());
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = OpenFiles() + 8;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    const net::ip::tcp::endpoint node(net::ip::make_address("127.0.0.1"), server->port());
+    for (auto& socket : crowd) socket.connect(node);
+    const bool outOfFiles = PumpUntil({}, [&] { return LogHas("cannot accept connections for now"); });
+    crowd.clear();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    ASSERT_TRUE(outOfFiles);
+
+    auto player = Connect();
+    EXPECT_TRUE(player->Heard("connected"));
+    const auto lines = LogLines();
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("cannot accept"); }), 1);
 }
 
 }  // namespace

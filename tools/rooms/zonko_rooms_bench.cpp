@@ -12,14 +12,19 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -269,6 +274,23 @@ private:
     int64_t _events = 0;
 };
 
+// The processor time a process on this machine has used so far, in seconds; nothing when it cannot be read.
+std::optional<double> ProcessorSeconds(int pid) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", pid));
+    std::string line;
+    if (!std::getline(stat, line)) return std::nullopt;
+    // The fields after the command's closing parenthesis, from the state on: user time is the 12th, system time the 13th.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    double user = 0, system = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i) {
+        if (i == 12) user = std::stod(field);
+        if (i == 13) system = std::stod(field);
+    }
+    if (!fields) return std::nullopt;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 uint32_t Percentile(std::vector<uint32_t>& values, double fraction) {
     if (values.empty()) return 0;
     const size_t index = std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())));
@@ -285,11 +307,15 @@ int main(int argc, char** argv) {
     double seconds = 5;
     double rate = 0;
     int threads = 4;
+    std::vector<int> nodePids;
     app.add_option("--url", urls, "ws://HOST:PORT of a node (repeat for several)")->required();
     app.add_option("--clients", clients, "clients to open (paired into clients/2 rooms)")->required()->check(CLI::Range(2, 1'000'000));
     app.add_option("--seconds", seconds, "seconds to relay events for")->required()->check(CLI::Range(0.1, 3600.0));
     app.add_option("--rate", rate, "events a second over all rooms (default: one in flight per room)")->check(CLI::Range(0.0, 1e9));
     app.add_option("--threads", threads, "I/O threads of the generator")->capture_default_str()->check(CLI::Range(1, 64));
+    app.add_option("--node-pid", nodePids,
+                   "process id of a node on this machine (repeat for several): adds the cores the nodes used while "
+                   "measuring and the events a second per core")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     std::vector<ServiceAddress> nodes;
@@ -347,11 +373,18 @@ int main(int argc, char** argv) {
     while (totals.rooms + totals.errors < rooms && BenchClock::now() < connectDeadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 
+    const auto nodesProcessorSeconds = [&nodePids] {
+        double busy = 0;
+        for (const int pid : nodePids) busy += ProcessorSeconds(pid).value_or(0);
+        return busy;
+    };
+    const double nodesBusyBefore = nodesProcessorSeconds();
     totals.measuring = true;
     const auto start = BenchClock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     totals.measuring = false;
     const double measured = std::chrono::duration<double>(BenchClock::now() - start).count();
+    const double nodesBusy = nodesProcessorSeconds() - nodesBusyBefore;
     totals.stopping = true;
     for (auto& client : all) client->Stop();
     {
@@ -370,10 +403,14 @@ int main(int argc, char** argv) {
         rtts.insert(rtts.end(), client->rtts().begin(), client->rtts().end());
         events += client->events();
     }
+    std::string nodeLoad;
+    if (!nodePids.empty() && nodesBusy > 0)
+        nodeLoad = fmt::format(R"(, "node_cores": {:.2f}, "events_per_second_per_core": {:.0f})", nodesBusy / measured,
+                               static_cast<double>(events) / nodesBusy);
     std::cout << fmt::format(
-                     R"({{"connected": {}, "rooms": {}, "events": {}, "events_per_second": {:.0f}, "rtt_p50_us": {}, "rtt_p99_us": {}, "errors": {}}})",
+                     R"({{"connected": {}, "rooms": {}, "events": {}, "events_per_second": {:.0f}, "rtt_p50_us": {}, "rtt_p99_us": {}, "errors": {}{}}})",
                      totals.connected.load(), totals.rooms.load(), events, static_cast<double>(events) / measured,
-                     Percentile(rtts, 0.5), Percentile(rtts, 0.99), totals.errors.load())
+                     Percentile(rtts, 0.5), Percentile(rtts, 0.99), totals.errors.load(), nodeLoad)
               << std::endl;
     return 0;
 }
