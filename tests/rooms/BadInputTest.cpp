@@ -2,6 +2,7 @@
 // its log, and never falls over.
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <utility>
 
@@ -38,8 +39,8 @@ public:
         return !error;
     }
 
-    // Reads frames until one of `op` (true) or the close (false).
-    bool ReadUntil(Op op) {
+    // Reads frames until `enough` says so (true) or the node closes (false).
+    bool ReadUntil(const std::function<bool(Reader&)>& enough) {
         beast::get_lowest_layer(_ws).expires_after(std::chrono::seconds(3));
         for (;;) {
             beast::flat_buffer buffer;
@@ -47,23 +48,22 @@ public:
             _ws.read(buffer, error);
             if (error) return false;
             const auto data = buffer.cdata();
-            if (Reader({static_cast<const uint8_t*>(data.data()), data.size()}).op() == op) return true;
+            Reader in({static_cast<const uint8_t*>(data.data()), data.size()});
+            if (enough(in)) return true;
         }
+    }
+    bool ReadUntil(Op op) {
+        return ReadUntil([op](Reader& in) { return in.op() == op; });
     }
 
     // Reads until the node closes; the last Disconnect cause it sent, if any.
     DisconnectCause ReadToClose() {
         DisconnectCause cause = DisconnectCause::None;
-        beast::get_lowest_layer(_ws).expires_after(std::chrono::seconds(3));
-        for (;;) {
-            beast::flat_buffer buffer;
-            beast::error_code error;
-            _ws.read(buffer, error);
-            if (error) return cause;
-            const auto data = buffer.cdata();
-            Reader in({static_cast<const uint8_t*>(data.data()), data.size()});
+        ReadUntil([&](Reader& in) {
             if (in.op() == Op::Disconnect) cause = static_cast<DisconnectCause>(in.u16());
-        }
+            return false;
+        });
+        return cause;
     }
 
 private:
