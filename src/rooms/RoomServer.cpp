@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <mutex>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -52,18 +53,17 @@ public:
         _ws.async_accept(beast::bind_front_handler(&Session::OnAccepted, shared_from_this()));
     }
 
-    // On the session's own thread the hub calls with its lock held: the frame is queued at once and the
-    // write starts once the current handler is done, so no system call runs under the lock.
+    // The hub calls from any thread with its lock held, so the frames queue in the hub's order; one post
+    // to the session's thread starts a write for all the frames that come before it runs.
     void Deliver(SharedFrame frame) override {
-        if (OnOwnThread()) {
-            Queue(std::move(frame));
-            return WriteSoon();
-        }
-        net::post(_ws.get_executor(), [weak = weak_from_this(), frame = std::move(frame)]() mutable {
-            if (const auto self = weak.lock()) {
-                self->Queue(std::move(frame));
-                self->WriteQueued();
-            }
+        std::lock_guard lock(_queueMutex);
+        if (_closing || _overflowed) return;
+        if (_queue.size() >= kMostQueuedFrames) return DropSlowReader();
+        _queue.push_back(std::move(frame));
+        if (_writing) return;
+        _writing = true;
+        net::post(_ws.get_executor(), [weak = weak_from_this()] {
+            if (const auto self = weak.lock()) self->WriteNext();
         });
     }
 
@@ -73,14 +73,17 @@ public:
         net::post(_ws.get_executor(), [weak = weak_from_this()] {
             const auto self = weak.lock();
             if (!self) return;
-            self->_closing = true;
-            if (!self->_writing) self->CloseNow();
+            bool idle = false;
+            {
+                std::lock_guard lock(self->_queueMutex);
+                self->_closing = true;
+                idle = !self->_writing;
+            }
+            if (idle) self->CloseNow();
         });
     }
 
 private:
-    bool OnOwnThread() { return _ws.get_executor().running_in_this_thread(); }
-
     void OnAccepted(beast::error_code error) {
         if (error) return;
         _id = _hub->Attach(shared_from_this());
@@ -127,20 +130,12 @@ private:
         _attached = false;
     }
 
-    // May run under the hub's lock: it only touches the queue, and leaves dropping a slow reader to a
-    // handler of its own.
-    void Queue(SharedFrame frame) {
-        if (_closing || _overflowed) return;
-        if (_queue.size() >= kMostQueuedFrames) return DropSlowReader();
-        _queue.push_back(std::move(frame));
-    }
-
     // A reader that lets this many frames pile up reads nothing any more, its goodbye included: its
-    // socket is closed outright rather than after a write that may never finish.
+    // socket is closed outright rather than after a write that may never finish. Called with the queue
+    // locked, and maybe the hub: the drop itself runs in a handler of its own.
     void DropSlowReader() {
         _overflowed = true;
-        // The frame being written stays until its write is over.
-        _queue.resize(_writing ? 1 : 0);
+        _queue.clear();
         net::post(_ws.get_executor(), [self = shared_from_this()] {
             self->_hub->Drop(self->_id, DisconnectCause::ConnectionLost, "reads too slowly (its queue is full)");
             beast::error_code ignored;
@@ -148,31 +143,33 @@ private:
         });
     }
 
-    void WriteSoon() {
-        if (_writing || _writeScheduled) return;
-        _writeScheduled = true;
-        net::post(_ws.get_executor(), [self = shared_from_this()] {
-            self->_writeScheduled = false;
-            self->WriteQueued();
-        });
-    }
-
-    void WriteQueued() {
-        if (_writing || _queue.empty()) return;
-        _writing = true;
-        _ws.async_write(net::buffer(*_queue.front()), beast::bind_front_handler(&Session::OnWritten, shared_from_this()));
+    // Writes the oldest queued frame, or ends the writing (and closes the connection when asked to).
+    void WriteNext() {
+        bool close = false;
+        {
+            std::lock_guard lock(_queueMutex);
+            if (_queue.empty() || _overflowed) {
+                _writing = false;
+                close = _closing;
+            } else {
+                _inFlight = std::move(_queue.front());
+                _queue.pop_front();
+            }
+        }
+        if (!_inFlight) {
+            if (close) CloseNow();
+            return;
+        }
+        _ws.async_write(net::buffer(*_inFlight), beast::bind_front_handler(&Session::OnWritten, shared_from_this()));
     }
 
     void OnWritten(beast::error_code error, size_t) {
-        _writing = false;
-        if (error) {
-            _queue.clear();
-            return;
-        }
-        _queue.pop_front();
-        if (_overflowed) return _queue.clear();
-        if (!_queue.empty()) return WriteQueued();
-        if (_closing) CloseNow();
+        _inFlight.reset();
+        if (!error) return WriteNext();
+        // The connection is going; its read ends it.
+        std::lock_guard lock(_queueMutex);
+        _queue.clear();
+        _closing = true;
     }
 
     void CloseNow() {
@@ -186,13 +183,14 @@ private:
     std::shared_ptr<const FrameServices> _services;
     std::shared_ptr<std::atomic<int>> _live;
     beast::flat_buffer _buffer;
-    std::deque<SharedFrame> _queue;
-    PeerId _id = 0;
-    bool _attached = false;
-    bool _writing = false;
-    bool _writeScheduled = false;
+    std::mutex _queueMutex;
+    std::deque<SharedFrame> _queue;  // guarded by _queueMutex, as are the three flags after it
+    bool _writing = false;           // a write is out or about to start
     bool _overflowed = false;
     bool _closing = false;
+    SharedFrame _inFlight;  // the frame being written (the session's thread only)
+    PeerId _id = 0;
+    bool _attached = false;
     bool _closeSent = false;
 };
 
