@@ -24,9 +24,12 @@ namespace websocket = beast::websocket;
 // A bare WebSocket to the node that sends whatever it is told.
 class RawSocket {
 public:
-    explicit RawSocket(uint16_t port) {
-        net::ip::tcp::resolver resolver(_context);
-        _ws.next_layer().connect(resolver.resolve("127.0.0.1", std::to_string(port)));
+    // `receiveBuffer`: the kernel's receive buffer in bytes (0: the system's own, which grows).
+    explicit RawSocket(uint16_t port, int receiveBuffer = 0) {
+        auto& socket = beast::get_lowest_layer(_ws).socket();
+        socket.open(net::ip::tcp::v4());
+        if (receiveBuffer > 0) socket.set_option(net::socket_base::receive_buffer_size(receiveBuffer));
+        socket.connect({net::ip::make_address("127.0.0.1"), port});
         _ws.handshake("127.0.0.1", "/");
         _ws.binary(true);
     }
@@ -221,7 +224,8 @@ TEST_F(BadInputTest, APlayerWhoStopsReadingIsDroppedWhileTheOtherPlaysOn) {
     settings.maxMessagesPerSecond = 1'000'000;
     StartServer(settings);
     RawSocket sender(server->port());
-    RawSocket stalled(server->port());
+    // A small window, so that the node's queue fills soon after the kernel's buffers.
+    RawSocket stalled(server->port(), 4096);
     ASSERT_TRUE(sender.Send(Hello()));
     ASSERT_TRUE(sender.Send(Writer(Op::CreateRoom).str("stall").options(GameRoomOptions(0)).properties(kFriendType).take()));
     ASSERT_TRUE(sender.ReadUntil(Op::RoomCreated));
@@ -230,7 +234,7 @@ TEST_F(BadInputTest, APlayerWhoStopsReadingIsDroppedWhileTheOtherPlaysOn) {
     ASSERT_TRUE(stalled.ReadUntil(Op::RoomJoined));
 
     // The stalled player reads nothing more: the kernel's buffers fill, then the node's queue for it.
-    const Frame event = Writer(Op::RaiseEvent).u8(0).payload(int32_t{1}).take();
+    const Frame event = Writer(Op::RaiseEvent).u8(0).payload(std::string(1000, 'z')).take();
     bool dropped = false;
     for (int i = 1; i <= 400'000 && !dropped; ++i) {
         ASSERT_TRUE(sender.Send(event));
