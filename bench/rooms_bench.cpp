@@ -75,6 +75,24 @@ void BM_RandomPair(benchmark::State& state) {
 }
 BENCHMARK(BM_RandomPair)->Arg(0)->Arg(10'000);
 
+// The node's periodic sweep (every 50 ms) over `range(0)` rooms of two playing players: it holds the
+// hub's lock, so every relay on the node waits for it.
+void BM_SweepPlayingRooms(benchmark::State& state) {
+    RoomHub hub(Unlimited(), [](std::string_view) {});
+    std::vector<std::shared_ptr<CountingPeer>> peers;
+    const Frame join = Writer(Op::JoinRandom).u8(2).properties(kRandomType).take();
+    const Frame create = Writer(Op::CreateRoom).str("").options({2, true, true, 1000, 0}).properties(kRandomType).take();
+    for (int64_t i = 0; i < 2 * state.range(0); ++i) {
+        peers.push_back(std::make_shared<CountingPeer>());
+        const PeerId id = hub.Attach(peers.back());
+        hub.Receive(id, Hello());
+        hub.Receive(id, i % 2 == 0 ? create : join);
+    }
+    for (auto _ : state) hub.Sweep();
+    state.counters["rooms"] = static_cast<double>(hub.roomCount());
+}
+BENCHMARK(BM_SweepPlayingRooms)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -404,13 +404,13 @@ void RoomHub::Fail(Peer& peer, Op op, RoomError error) {
 
 void RoomHub::Send(const Peer& peer, Frame frame) const { peer.link->Deliver(std::make_shared<Frame>(std::move(frame))); }
 
-void RoomHub::SendToRoom(const Room& room, const Frame& frame, uint8_t exceptActor) const {
+void RoomHub::SendToRoom(const Room& room, Frame frame, uint8_t exceptActor) const {
     SharedFrame shared;
     for (const auto& member : room.members) {
         if (member.peer == 0 || member.actor == exceptActor) continue;
         auto peer = _peers.find(member.peer);
         if (peer == _peers.end()) continue;
-        if (!shared) shared = std::make_shared<Frame>(frame);
+        if (!shared) shared = std::make_shared<Frame>(std::move(frame));
         peer->second.link->Deliver(shared);
     }
 }

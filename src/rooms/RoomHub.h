@@ -122,7 +122,7 @@ private:
     void DropLocked(PeerId id, DisconnectCause cause, std::string_view reason);
     void Fail(Peer& peer, Op op, RoomError error);
     void Send(const Peer& peer, Frame frame) const;
-    void SendToRoom(const Room& room, const Frame& frame, uint8_t exceptActor = 0) const;
+    void SendToRoom(const Room& room, Frame frame, uint8_t exceptActor = 0) const;
     RoomState StateFor(const Room& room, uint8_t localActor) const;
     void UpdateJoinable(const Room& room);
     void AnnounceToLobby(const Room& room, bool gone = false);

@@ -1,8 +1,12 @@
 // Hostile and broken input: the node keeps serving everyone else, drops the offender with a reason in
 // its log, and never falls over.
 
+#include <filesystem>
+#include <functional>
 #include <random>
 #include <utility>
+
+#include <sys/resource.h>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -20,9 +24,12 @@ namespace websocket = beast::websocket;
 // A bare WebSocket to the node that sends whatever it is told.
 class RawSocket {
 public:
-    explicit RawSocket(uint16_t port) {
-        net::ip::tcp::resolver resolver(_context);
-        _ws.next_layer().connect(resolver.resolve("127.0.0.1", std::to_string(port)));
+    // `receiveBuffer`: the kernel's receive buffer in bytes (0: the system's own, which grows).
+    explicit RawSocket(uint16_t port, int receiveBuffer = 0) {
+        auto& socket = beast::get_lowest_layer(_ws).socket();
+        socket.open(net::ip::tcp::v4());
+        if (receiveBuffer > 0) socket.set_option(net::socket_base::receive_buffer_size(receiveBuffer));
+        socket.connect({net::ip::make_address("127.0.0.1"), port});
         _ws.handshake("127.0.0.1", "/");
         _ws.binary(true);
     }
@@ -35,19 +42,31 @@ public:
         return !error;
     }
 
-    // Reads until the node closes; the last Disconnect cause it sent, if any.
-    DisconnectCause ReadToClose() {
-        DisconnectCause cause = DisconnectCause::None;
+    // Reads frames until `enough` says so (true) or the node closes (false).
+    bool ReadUntil(const std::function<bool(Reader&)>& enough) {
         beast::get_lowest_layer(_ws).expires_after(std::chrono::seconds(3));
         for (;;) {
             beast::flat_buffer buffer;
             beast::error_code error;
             _ws.read(buffer, error);
-            if (error) return cause;
+            if (error) return false;
             const auto data = buffer.cdata();
             Reader in({static_cast<const uint8_t*>(data.data()), data.size()});
-            if (in.op() == Op::Disconnect) cause = static_cast<DisconnectCause>(in.u16());
+            if (enough(in)) return true;
         }
+    }
+    bool ReadUntil(Op op) {
+        return ReadUntil([op](Reader& in) { return in.op() == op; });
+    }
+
+    // Reads until the node closes; the last Disconnect cause it sent, if any.
+    DisconnectCause ReadToClose() {
+        DisconnectCause cause = DisconnectCause::None;
+        ReadUntil([&](Reader& in) {
+            if (in.op() == Op::Disconnect) cause = static_cast<DisconnectCause>(in.u16());
+            return false;
+        });
+        return cause;
     }
 
 private:
@@ -198,6 +217,60 @@ TEST_F(BadInputTest, OffendersAreDroppedWithAReasonWhileAMatchGoesOn) {
     ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return b->events.size() == 1; }));
     EXPECT_EQ(b->events[0].payload, EventPayload{77});
     EXPECT_TRUE((*a)->IsConnected());
+}
+
+TEST_F(BadInputTest, APlayerWhoStopsReadingIsDroppedWhileTheOtherPlaysOn) {
+    ServerSettings settings;
+    settings.maxMessagesPerSecond = 1'000'000;
+    StartServer(settings);
+    RawSocket sender(server->port());
+    // A small window, so that the node's queue fills soon after the kernel's buffers.
+    RawSocket stalled(server->port(), 4096);
+    ASSERT_TRUE(sender.Send(Hello()));
+    ASSERT_TRUE(sender.Send(Writer(Op::CreateRoom).str("stall").options(GameRoomOptions(0)).properties(kFriendType).take()));
+    ASSERT_TRUE(sender.ReadUntil(Op::RoomCreated));
+    ASSERT_TRUE(stalled.Send(Hello()));
+    ASSERT_TRUE(stalled.Send(Writer(Op::JoinRoom).str("stall").take()));
+    ASSERT_TRUE(stalled.ReadUntil(Op::RoomJoined));
+
+    // The stalled player reads nothing more: the kernel's buffers fill, then the node's queue for it.
+    const Frame event = Writer(Op::RaiseEvent).u8(0).payload(std::string(1000, 'z')).take();
+    bool dropped = false;
+    for (int i = 1; i <= 400'000 && !dropped; ++i) {
+        ASSERT_TRUE(sender.Send(event));
+        if (i % 2000 == 0) dropped = LogHas("reads too slowly (its queue is full)");
+    }
+    EXPECT_TRUE(dropped);
+    EXPECT_TRUE(sender.ReadUntil(Op::PlayerLeft));
+}
+
+// The file descriptors this process has open.
+size_t OpenFiles() {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                             std::filesystem::directory_iterator()));
+}
+
+TEST_F(BadInputTest, ANodeOutOfOpenFilesServesAgainOnceSomeClose) {
+    // The crowd's own sockets are made first, so that only the node's accepts run out.
+    net::io_context context;
+    std::vector<net::ip::tcp::socket> crowd;
+    for (int i = 0; i < 32; ++i) crowd.emplace_back(context).open(net::ip::tcp::v4());
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = OpenFiles() + 8;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    const net::ip::tcp::endpoint node(net::ip::make_address("127.0.0.1"), server->port());
+    for (auto& socket : crowd) socket.connect(node);
+    const bool outOfFiles = PumpUntil({}, [&] { return LogHas("cannot accept connections for now"); });
+    crowd.clear();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    ASSERT_TRUE(outOfFiles);
+
+    auto player = Connect();
+    EXPECT_TRUE(player->Heard("connected"));
+    const auto lines = LogLines();
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("cannot accept"); }), 1);
 }
 
 }  // namespace

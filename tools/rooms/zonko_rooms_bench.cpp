@@ -12,14 +12,19 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -37,6 +42,9 @@ namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = net::ip::tcp;
 using BenchClock = std::chrono::steady_clock;
+using Executor = net::io_context::executor_type;
+using BenchStream = beast::basic_stream<tcp, Executor>;
+using Timer = net::basic_waitable_timer<BenchClock, net::wait_traits<BenchClock>, Executor>;
 
 namespace {
 
@@ -50,7 +58,6 @@ class BenchClient;
 struct Totals {
     std::atomic<int> connected{0};
     std::atomic<int> rooms{0};  // rooms holding two players (counted by their creators)
-    std::atomic<int64_t> events{0};
     std::atomic<int> errors{0};
     std::atomic<bool> measuring{false};
     std::atomic<bool> stopping{false};
@@ -59,13 +66,15 @@ struct Totals {
     std::vector<std::shared_ptr<BenchClient>> moved;
 };
 
-// One bench client: connects, says hello, finds its room and then pings or answers.
+// One bench client: connects, says hello, finds its room and then pings or answers. It lives on one
+// generator thread's own event loop, as its partner usually does not: nothing it does waits on a lock
+// another thread holds.
 class BenchClient : public std::enable_shared_from_this<BenchClient> {
 public:
     // `room`: a room another node sent this client to; empty: find one by random matchmaking.
     BenchClient(net::io_context& context, ServiceAddress address, Totals& totals, double pingsPerSecond,
                 std::string room = {})
-        : _context(context), _ws(net::make_strand(context)), _timer(_ws.get_executor()), _address(std::move(address)),
+        : _context(context), _ws(context.get_executor()), _timer(context.get_executor()), _address(std::move(address)),
           _totals(totals), _pingsPerSecond(pingsPerSecond), _room(std::move(room)) {}
 
     void Start(const tcp::resolver::results_type& endpoints) {
@@ -99,8 +108,10 @@ private:
     }
 
 public:
-    // The round trips this client timed, in microseconds (read once the threads have stopped).
+    // The round trips this client timed, in microseconds, and the events it received while measuring
+    // (read once the threads have stopped).
     const std::vector<uint32_t>& rtts() const { return _rtts; }
+    int64_t events() const { return _events; }
 
     // Ends the client (on its strand).
     void Stop() {
@@ -168,7 +179,7 @@ private:
                 in.u8();
                 const uint8_t code = in.u8();
                 const EventPayload payload = in.payload();
-                if (_totals.measuring) ++_totals.events;
+                if (_totals.measuring) ++_events;
                 if (code == kPing) return Send(Writer(Op::RaiseEvent).u8(kPong).payload(payload).take());
                 if (code == kPong) return Ponged();
                 return;
@@ -243,8 +254,8 @@ private:
     }
 
     net::io_context& _context;
-    websocket::stream<beast::tcp_stream> _ws;
-    net::steady_timer _timer;
+    websocket::stream<BenchStream> _ws;
+    Timer _timer;
     ServiceAddress _address;
     Totals& _totals;
     double _pingsPerSecond;
@@ -260,7 +271,25 @@ private:
     BenchClock::time_point _sentAt{};
     BenchClock::time_point _nextPing = BenchClock::now();
     std::vector<uint32_t> _rtts;
+    int64_t _events = 0;
 };
+
+// The processor time a process on this machine has used so far, in seconds; nothing when it cannot be read.
+std::optional<double> ProcessorSeconds(int pid) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", pid));
+    std::string line;
+    if (!std::getline(stat, line)) return std::nullopt;
+    // The fields after the command's closing parenthesis, from the state on: user time is the 12th, system time the 13th.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    double user = 0, system = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i) {
+        if (i == 12) user = std::stod(field);
+        if (i == 13) system = std::stod(field);
+    }
+    if (!fields) return std::nullopt;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 uint32_t Percentile(std::vector<uint32_t>& values, double fraction) {
     if (values.empty()) return 0;
@@ -278,11 +307,15 @@ int main(int argc, char** argv) {
     double seconds = 5;
     double rate = 0;
     int threads = 4;
+    std::vector<int> nodePids;
     app.add_option("--url", urls, "ws://HOST:PORT of a node (repeat for several)")->required();
     app.add_option("--clients", clients, "clients to open (paired into clients/2 rooms)")->required()->check(CLI::Range(2, 1'000'000));
     app.add_option("--seconds", seconds, "seconds to relay events for")->required()->check(CLI::Range(0.1, 3600.0));
     app.add_option("--rate", rate, "events a second over all rooms (default: one in flight per room)")->check(CLI::Range(0.0, 1e9));
     app.add_option("--threads", threads, "I/O threads of the generator")->capture_default_str()->check(CLI::Range(1, 64));
+    app.add_option("--node-pid", nodePids,
+                   "process id of a node on this machine (repeat for several): adds the cores the nodes used while "
+                   "measuring and the events a second per core")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     std::vector<ServiceAddress> nodes;
@@ -294,24 +327,35 @@ int main(int argc, char** argv) {
         }
         nodes.push_back(*address);
     }
-    constexpr uint64_t kSpareFiles = 64;
-    if (const uint64_t files = RaiseOpenFileLimit(uint64_t(clients) + kSpareFiles); files < uint64_t(clients) + kSpareFiles) {
-        std::cerr << "zonko-rooms-bench: only " << files << " open files allowed, fewer than " << clients << " clients\n";
+    // Besides a socket a client: the standard streams, and each event loop's epoll, wake-up and timer files.
+    const uint64_t spareFiles = 3 + 3 * (uint64_t(threads) + 1) + 8;
+    if (const uint64_t files = RaiseOpenFileLimit(uint64_t(clients) + spareFiles); files < uint64_t(clients) + spareFiles) {
+        std::cerr << fmt::format("zonko-rooms-bench: this process may open at most {} files (its hard limit, which only a "
+                                 "process with CAP_SYS_RESOURCE may raise), so at most {} clients, not {}\n",
+                                 files, files > spareFiles ? files - spareFiles : 0, clients);
         return 1;
     }
 
-    net::io_context context;
-    auto work = net::make_work_guard(context);
     Totals totals;
     const int rooms = clients / 2;
     // Each room's pinger sends rate/2 pings a second between all rooms (every ping is answered).
     const double pingsPerSecond = rate > 0 ? rate / 2 / rooms : 0;
     std::vector<tcp::resolver::results_type> endpoints;
-    tcp::resolver resolver(context);
-    for (const auto& node : nodes) endpoints.push_back(resolver.resolve(node.host, std::to_string(node.port)));
+    {
+        net::io_context resolving;
+        tcp::resolver resolver(resolving);
+        for (const auto& node : nodes) endpoints.push_back(resolver.resolve(node.host, std::to_string(node.port)));
+    }
 
+    // One event loop a thread, so a client's handlers never hop threads or wait on another's lock.
+    std::vector<std::unique_ptr<net::io_context>> loops;
+    std::vector<net::executor_work_guard<Executor>> work;
     std::vector<std::thread> pool;
-    for (int i = 0; i < threads; ++i) pool.emplace_back([&] { context.run(); });
+    for (int i = 0; i < threads; ++i) {
+        loops.push_back(std::make_unique<net::io_context>(1));
+        work.push_back(net::make_work_guard(*loops.back()));
+        pool.emplace_back([&loop = *loops.back()] { loop.run(); });
+    }
 
     // Connect in waves so the nodes' accept queues keep up; a client goes to node i mod nodes.
     std::vector<std::shared_ptr<BenchClient>> all;
@@ -319,7 +363,8 @@ int main(int argc, char** argv) {
     const auto connectDeadline = BenchClock::now() + std::chrono::seconds(120);
     for (int i = 0; i < clients; ++i) {
         const size_t node = static_cast<size_t>(i) % nodes.size();
-        all.push_back(std::make_shared<BenchClient>(context, nodes[node], totals, pingsPerSecond));
+        net::io_context& loop = *loops[static_cast<size_t>(i) % loops.size()];
+        all.push_back(std::make_shared<BenchClient>(loop, nodes[node], totals, pingsPerSecond));
         all.back()->Start(endpoints[node]);
         if ((i + 1) % kWave == 0)
             while (totals.connected + totals.errors < i + 1 - kWave && BenchClock::now() < connectDeadline)
@@ -328,11 +373,18 @@ int main(int argc, char** argv) {
     while (totals.rooms + totals.errors < rooms && BenchClock::now() < connectDeadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 
+    const auto nodesProcessorSeconds = [&nodePids] {
+        double busy = 0;
+        for (const int pid : nodePids) busy += ProcessorSeconds(pid).value_or(0);
+        return busy;
+    };
+    const double nodesBusyBefore = nodesProcessorSeconds();
     totals.measuring = true;
     const auto start = BenchClock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     totals.measuring = false;
     const double measured = std::chrono::duration<double>(BenchClock::now() - start).count();
+    const double nodesBusy = nodesProcessorSeconds() - nodesBusyBefore;
     totals.stopping = true;
     for (auto& client : all) client->Stop();
     {
@@ -341,17 +393,24 @@ int main(int argc, char** argv) {
         all.insert(all.end(), totals.moved.begin(), totals.moved.end());
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    work.reset();
-    context.stop();
+    work.clear();
+    for (auto& loop : loops) loop->stop();
     for (auto& thread : pool) thread.join();
 
     std::vector<uint32_t> rtts;
-    for (auto& client : all) rtts.insert(rtts.end(), client->rtts().begin(), client->rtts().end());
-    const int64_t events = totals.events;
+    int64_t events = 0;
+    for (auto& client : all) {
+        rtts.insert(rtts.end(), client->rtts().begin(), client->rtts().end());
+        events += client->events();
+    }
+    std::string nodeLoad;
+    if (!nodePids.empty() && nodesBusy > 0)
+        nodeLoad = fmt::format(R"(, "node_cores": {:.2f}, "events_per_second_per_core": {:.0f})", nodesBusy / measured,
+                               static_cast<double>(events) / nodesBusy);
     std::cout << fmt::format(
-                     R"({{"connected": {}, "rooms": {}, "events": {}, "events_per_second": {:.0f}, "rtt_p50_us": {}, "rtt_p99_us": {}, "errors": {}}})",
+                     R"({{"connected": {}, "rooms": {}, "events": {}, "events_per_second": {:.0f}, "rtt_p50_us": {}, "rtt_p99_us": {}, "errors": {}{}}})",
                      totals.connected.load(), totals.rooms.load(), events, static_cast<double>(events) / measured,
-                     Percentile(rtts, 0.5), Percentile(rtts, 0.99), totals.errors.load())
+                     Percentile(rtts, 0.5), Percentile(rtts, 0.99), totals.errors.load(), nodeLoad)
               << std::endl;
     return 0;
 }
