@@ -39,7 +39,7 @@ target_sources(zonko_web PRIVATE src/platform/sdl/Letterbox.cpp src/platform/sdl
 
 # src/app without the desktop window.
 file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/autoplay/*.cpp)
-list(FILTER app_sources EXCLUDE REGEX "/(Window|GamesServiceSetup)\\.cpp$")
+list(FILTER app_sources EXCLUDE REGEX "/(WindowHandOver|GamesServiceSetup)\\.cpp$")
 # The browser's own ways to the outside services (src/app/web/, beside its main()).
 list(APPEND app_sources ${CMAKE_SOURCE_DIR}/src/app/web/BrowserGamesService.cpp)
 add_library(zonko_app STATIC ${app_sources})

@@ -1,11 +1,11 @@
-// The desktop window: the game shown through the SDL backend.
-
-#include "app/App.h"
+#include "app/window/Window.h"
 
 #include <cstdlib>
 #include <ostream>
 #include <string_view>
 
+#include "app/App.h"
+#include "app/WindowHandOver.h"
 #include "platform/Diagnostics.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -19,7 +19,6 @@ namespace Zonko {
 
 namespace {
 
-constexpr const char* kHeadlessHint = "to play without a window run: zonko --headless --script FILE";
 // How the window backend's message begins when SDL found no video driver that works.
 constexpr std::string_view kWindowFailurePrefix = "cannot open a window";
 
@@ -46,14 +45,9 @@ void UseSoundDevice(Engine::World& world) {
 
 }  // namespace
 
-std::string MissingDisplayReason() {
-    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER")) return {};
-    return "DISPLAY is not set";
-}
-
 int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
     if (const std::string reason = MissingDisplayReason(); !reason.empty()) {
-        err << "zonko: no display found (" << reason << "); " << kHeadlessHint << '\n';
+        err << NoDisplayLine(reason) << '\n';
         return 1;
     }
     // Left to choose, SDL falls back to an invisible off-screen driver when the display cannot be reached;
@@ -65,7 +59,7 @@ int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
     if (driverChosenHere) ::unsetenv("SDL_VIDEODRIVER");
     if (!window) {
         if (driverChosenHere && error.starts_with(kWindowFailurePrefix)) {
-            err << "zonko: no display found (cannot reach " << DisplayName() << "); " << kHeadlessHint << '\n';
+            err << NoDisplayLine("cannot reach " + DisplayName()) << '\n';
         } else {
             err << "zonko: " << error << '\n';
         }
