@@ -226,7 +226,8 @@ std::unique_ptr<IGamesService> MakeGamesServiceClient(std::string_view url, std:
                                                       std::string applicationId, std::string gameVersion,
                                                       std::shared_ptr<IDataFolder> folder,
                                                       GamesServiceClient::NicknameSource nickname) {
-    const auto address = Zonko::Rooms::ParseServiceAddress(url).value_or(Zonko::Rooms::ServiceAddress{});
+    const bool ownPort = embedded != nullptr;
+    const auto address = Zonko::Rooms::ParseServiceAddress(url, true, ownPort).value_or(Zonko::Rooms::ServiceAddress{});
     EmbeddedStart start{std::move(embedded), std::move(applicationId), std::move(gameVersion)};
     return std::make_unique<GamesServiceClient>(
         [address, start] { return std::make_unique<WebSocketTransport>(address, start); }, std::move(folder),
