@@ -10,7 +10,9 @@ using namespace Zonko::Rooms;
 
 std::unique_ptr<INetworkService> MakeRoomServiceClient(std::shared_ptr<EmbeddedRoomServer> embedded) {
     return std::make_unique<RoomClient>([embedded](const NetworkSettings& settings, std::string_view version) {
-        const auto address = ParseServiceAddress(settings.serverAddress).value_or(ServiceAddress{});
+        // Port 0 with the embedded service allowed: that service's own free port (see WebSocketTransport.h).
+        const auto address =
+            ParseServiceAddress(settings.serverAddress, true, settings.allowEmbeddedServer).value_or(ServiceAddress{});
         EmbeddedStart start{settings.allowEmbeddedServer ? embedded : nullptr, settings.applicationId, std::string(version)};
         return std::make_unique<WebSocketTransport>(address, std::move(start));
     });
