@@ -7,17 +7,14 @@
 
 namespace Zonko {
 
-namespace {
-
-bool IsSet(const char* variable) {
+bool IsSetInEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
 }
 
-}  // namespace
-
 std::string MissingDisplayReason() {
-    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER")) return {};
+    if (IsSetInEnvironment("DISPLAY") || IsSetInEnvironment("WAYLAND_DISPLAY") || IsSetInEnvironment("SDL_VIDEODRIVER"))
+        return {};
     return "DISPLAY is not set";
 }
 

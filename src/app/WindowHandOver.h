@@ -14,6 +14,9 @@ namespace Zonko {
 // The program with the window backend, a file beside `zonko`.
 inline constexpr std::string_view kWindowProgram = "zonko-window";
 
+// Whether the environment has `variable`, and not empty.
+bool IsSetInEnvironment(const char* variable);
+
 // Why no window can be opened here (e.g. "DISPLAY is not set"), or empty when a display may exist.
 std::string MissingDisplayReason();
 

@@ -22,14 +22,9 @@ namespace {
 // How the window backend's message begins when SDL found no video driver that works.
 constexpr std::string_view kWindowFailurePrefix = "cannot open a window";
 
-bool IsSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
-
 std::string DisplayName() {
-    if (IsSet("WAYLAND_DISPLAY")) return std::string("WAYLAND_DISPLAY=") + std::getenv("WAYLAND_DISPLAY");
-    if (IsSet("DISPLAY")) return std::string("DISPLAY=") + std::getenv("DISPLAY");
+    if (IsSetInEnvironment("WAYLAND_DISPLAY")) return std::string("WAYLAND_DISPLAY=") + std::getenv("WAYLAND_DISPLAY");
+    if (IsSetInEnvironment("DISPLAY")) return std::string("DISPLAY=") + std::getenv("DISPLAY");
     return "a display";
 }
 
@@ -52,8 +47,8 @@ int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
     }
     // Left to choose, SDL falls back to an invisible off-screen driver when the display cannot be reached;
     // a player would see nothing at all. A driver named by the user is respected.
-    const bool driverChosenHere = !IsSet("SDL_VIDEODRIVER");
-    if (driverChosenHere) ::setenv("SDL_VIDEODRIVER", IsSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11", 1);
+    const bool driverChosenHere = !IsSetInEnvironment("SDL_VIDEODRIVER");
+    if (driverChosenHere) ::setenv("SDL_VIDEODRIVER", IsSetInEnvironment("WAYLAND_DISPLAY") ? "wayland,x11" : "x11", 1);
     std::string error;
     auto window = Engine::SdlApp::Open({}, error);
     if (driverChosenHere) ::unsetenv("SDL_VIDEODRIVER");
