@@ -20,8 +20,8 @@ function(zonko_module name)
 endfunction()
 
 # zonko_tests(name dir DEPS libs...): one GoogleTest program per test folder, registered with CTest.
-# The tests' own code is checks and set-up, not the game: built at -O1 (the game's libraries keep the
-# build type's optimisation), it compiles in about two thirds of the time (test files are near half of a clean build).
+# The tests' own code is checks and set-up, not the game: at -O1 (the game's libraries keep the build
+# type's optimisation) it compiles in about two thirds of the time, and test files are half a clean build.
 function(zonko_tests name dir)
   cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
