@@ -20,6 +20,8 @@ function(zonko_module name)
 endfunction()
 
 # zonko_tests(name dir DEPS libs...): one GoogleTest program per test folder, registered with CTest.
+# The tests' own code is checks and set-up, not the game: at -O1 (the game's libraries keep the build
+# type's optimisation) it compiles in about two thirds of the time, and test files are half a clean build.
 function(zonko_tests name dir)
   cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -29,6 +31,9 @@ function(zonko_tests name dir)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
   target_compile_definitions(${name} PRIVATE
     ZONKO_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     ZONKO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

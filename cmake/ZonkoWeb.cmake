@@ -48,7 +48,7 @@ target_sources(zonko_web PRIVATE src/platform/sdl/Letterbox.cpp src/platform/sdl
 
 # src/app without the desktop window.
 file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/autoplay/*.cpp)
-list(FILTER app_sources EXCLUDE REGEX "/(Window|GamesServiceSetup|CatalogueCheck)\\.cpp$")
+list(FILTER app_sources EXCLUDE REGEX "/(WindowHandOver|GamesServiceSetup|CatalogueCheck)\\.cpp$")
 # The browser's own ways to the outside services and the page's hooks (src/app/web/, beside its main()).
 file(GLOB browser_app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
 list(FILTER browser_app_sources EXCLUDE REGEX "/BrowserMain\\.cpp$")
@@ -57,6 +57,13 @@ add_library(zonko_app STATIC ${app_sources})
 target_include_directories(zonko_app PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(zonko_app PUBLIC zonko_game zonko_foundation zonko_headless zonko_web zonko_web_headers)
 target_compile_definitions(zonko_app PUBLIC ZONKO_DATA_DIR="/data")
+# Clang reads a precompiled header lazily: the headers nearly every file includes (the standard library,
+# fmt, header-only here, and nlohmann-json), two thirds of a file's compile, are parsed once per library.
+foreach(library zonko_core zonko_ui zonko_tween zonko_media zonko_services zonko_headless zonko_foundation
+        zonko_game zonko_web zonko_app)
+  target_precompile_headers(${library} PRIVATE <algorithm> <functional> <map> <memory> <optional> <string>
+                            <string_view> <vector> <fmt/format.h> <nlohmann/json.hpp>)
+endforeach()
 
 add_executable(zonko src/app/web/BrowserMain.cpp)
 target_link_libraries(zonko PRIVATE zonko_app)

@@ -29,15 +29,8 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
 // and a summary on `out`; 0 when the test was passed, 1 (with the reason on `err`) when it stopped short.
 int RunAutoplay(const AppOptions& options, std::ostream& out, std::ostream& err);
 
-// Plays `options.script` first when given (its dumps on `out`), then in a window until it is closed;
-// the script's exit code when it fails; non-zero, after one line on `err`, when no window can be opened.
-int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err);
-
 // Validates the question catalogues (options.catalogueDir, else the game's data folder): one line per
 // problem and a summary on `out`; 0 when all are sound.
 int CheckGameCatalogues(const AppOptions& options, std::ostream& out);
-
-// Why no window can be opened here (e.g. "DISPLAY is not set"), or empty when a display may exist.
-std::string MissingDisplayReason();
 
 }  // namespace Zonko

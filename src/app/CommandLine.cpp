@@ -92,6 +92,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, std::ostream&
     options.checkCatalogues = check->count() > 0;
     options.catalogueDir = catalogueDir;
     options.contentDir = contentDir.empty() ? std::filesystem::path(ZONKO_DATA_DIR) : std::filesystem::path(contentDir);
+    options.commandLine = args;
     return {std::move(options), 0};
 }
 

@@ -47,6 +47,7 @@ struct AppOptions {
     std::filesystem::path catalogueDir;   // with checkCatalogues: empty for the game's own data folder
     std::filesystem::path contentDir;     // questions/*.json and settings.json; never empty after parsing
     std::string serviceAddress;           // "ws://HOST:PORT" of a running room service; empty: as configured
+    std::vector<std::string> commandLine;  // the arguments parsed, args[0] the program's name
 };
 
 struct ParseResult {

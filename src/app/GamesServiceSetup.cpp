@@ -36,8 +36,10 @@ void InstallGamesService(Engine::World& world, const AppOptions& options) {
     std::string url = options.serviceAddress;
     std::shared_ptr<Engine::EmbeddedRoomServer> startsAtUrl;
     if (url.empty() && options.headless) {
-        if (!embedded->EnsureRunning({"127.0.0.1", 0}, served.applicationId, served.gameVersion)) return;
-        url = Zonko::Rooms::ServiceAddress{"127.0.0.1", embedded->port()}.ToUrl();
+        // The run's own service, on a free port: started by the first sign-in or leaderboard, so a run
+        // that shows neither never starts it.
+        url = Zonko::Rooms::ServiceAddress{"127.0.0.1", 0}.ToUrl();
+        startsAtUrl = embedded;
     } else if (url.empty()) {
         const auto& settings = world.System<GameContent>().settings;
         url = settings.roomServiceAddress;

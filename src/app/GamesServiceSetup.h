@@ -4,8 +4,8 @@
 // In a window: the room service at the settings' address, which the game starts inside itself there when
 // the settings allow it and nothing answers (two windows on one machine share the first one's), its
 // scores in the data folder. Headless (scripts, tests, autoplay): a service of the process's own on a free
-// loopback port with its scores in memory, so a run never reaches a service it did not start. With
-// --service, the service running there, wherever the game runs.
+// loopback port with its scores in memory, so a run never reaches a service it did not start; it starts
+// at the first connection to it. With --service, the service running there, wherever the game runs.
 
 #include "app/CommandLine.h"
 #include "platform/World.h"
@@ -15,8 +15,7 @@ namespace Zonko {
 // The data folder's file of the scores an embedded service keeps.
 inline constexpr const char* kEmbeddedScoreFile = "leaderboard.sqlite";
 
-// Installs the client in the world's services; without one (a headless service that could not start)
-// the Scores button stays disabled.
+// Installs the client in the world's services.
 void InstallGamesService(Engine::World& world, const AppOptions& options);
 
 }  // namespace Zonko

@@ -443,8 +443,11 @@ public:
 
     CatalogueLoadResult Read(std::string_view text) {
         DuplicateKeyFinder duplicates(_file);
-        // Repeated keys are the finder's, which names the record they are in.
-        auto parsed = Engine::ParseJsonText<Json>(text, {.refuseRepeatedKeys = false}, std::ref(duplicates));
+        auto parsed = Engine::ParseJsonText<Json>(text);
+        // A key written twice is an author's slip: only then is the text read again with the finder, whose
+        // callback on every value is a third of the reading, to name the record each repeated key is in.
+        if (parsed.problem && parsed.problem->repeatedKey)
+            parsed = Engine::ParseJsonText<Json>(text, {.refuseRepeatedKeys = false}, std::ref(duplicates));
         if (parsed.problem) {
             FileProblem("", parsed.problem->Text());
             return Finish();

@@ -18,6 +18,7 @@
 #include "app/CommandLine.h"
 #include "app/Main.h"
 #include "app/TempFolder.h"
+#include "app/window/Window.h"
 #include "platform/Random.h"
 #include "platform/World.h"
 #include "platform/services/ScopedEnv.h"
@@ -32,10 +33,11 @@ struct RunResult {
     std::string err;
 };
 
-RunResult RunZonko(std::vector<std::string> args) {
+// The command with the window in this process (the zonko program would hand a window over to zonko-window).
+RunResult RunZonko(std::vector<std::string> args, Zonko::WindowPlayer playInWindow = Zonko::RunWindow) {
     args.insert(args.begin(), "zonko");
     std::ostringstream out, err;
-    const int exitCode = Zonko::RunApp(args, out, err);
+    const int exitCode = Zonko::RunApp(args, out, err, playInWindow);
     return {exitCode, out.str(), err.str()};
 }
 
@@ -151,12 +153,15 @@ TEST(App, UsageErrorsExitWithTwoAndHelpWithZero) {
 
 TEST(App, WithoutADisplayTheWindowCommandSaysSoOnOneLine) {
     ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
-    const RunResult run = RunZonko({});
-    EXPECT_NE(run.exitCode, 0);
-    EXPECT_EQ(run.err,
-              "zonko: no display found (DISPLAY is not set); to play without a window run: zonko --headless "
-              "--script FILE\n");
-    EXPECT_TRUE(run.out.empty());
+    // zonko says so itself rather than handing over to zonko-window, which would say the same.
+    for (const Zonko::WindowPlayer player : {Zonko::RunWindow, Zonko::HandOverToTheWindow}) {
+        const RunResult run = RunZonko({}, player);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_EQ(run.err,
+                  "zonko: no display found (DISPLAY is not set); to play without a window run: zonko --headless "
+                  "--script FILE\n");
+        EXPECT_TRUE(run.out.empty());
+    }
 }
 
 TEST(App, TheCatalogueCheckSummarisesAndFailsOnAnyProblem) {

@@ -87,7 +87,8 @@ private:
 
 // The client of the service at `url` ("ws://HOST:PORT"; in a browser "wss://" too), over the platform's
 // WebSocket (as MakeRoomServiceClient); with `embedded`, a connection that finds nothing at a loopback
-// address starts the service there for `applicationId` and `gameVersion`.
+// address starts the service there for `applicationId` and `gameVersion`, and port 0 names that
+// service's own free port, started by the first connection.
 std::unique_ptr<IGamesService> MakeGamesServiceClient(std::string_view url, std::shared_ptr<EmbeddedRoomServer> embedded,
                                                       std::string applicationId, std::string gameVersion,
                                                       std::shared_ptr<IDataFolder> folder,

@@ -12,7 +12,9 @@ using namespace Zonko::Rooms;
 
 std::unique_ptr<INetworkService> MakeRoomServiceClient(std::shared_ptr<EmbeddedRoomServer> embedded) {
     return std::make_unique<RoomClient>([embedded](const NetworkSettings& settings, std::string_view version) {
-        const auto address = ParseServiceAddress(settings.serverAddress).value_or(ServiceAddress{});
+        // Port 0 with the embedded service allowed: that service's own free port (see WebSocketTransport.h).
+        const auto address =
+            ParseServiceAddress(settings.serverAddress, true, settings.allowEmbeddedServer).value_or(ServiceAddress{});
         EmbeddedStart start{settings.allowEmbeddedServer ? embedded : nullptr, settings.applicationId, std::string(version)};
         return std::make_unique<WebSocketTransport>(address, std::move(start));
     });
@@ -24,7 +26,8 @@ std::unique_ptr<IGamesService> MakeGamesServiceClient(std::string_view url, std:
                                                       std::string applicationId, std::string gameVersion,
                                                       std::shared_ptr<IDataFolder> folder,
                                                       GamesServiceClient::NicknameSource nickname) {
-    const auto address = ParseServiceAddress(url).value_or(ServiceAddress{});
+    const bool ownPort = embedded != nullptr;
+    const auto address = ParseServiceAddress(url, true, ownPort).value_or(ServiceAddress{});
     EmbeddedStart start{std::move(embedded), std::move(applicationId), std::move(gameVersion)};
     return std::make_unique<GamesServiceClient>(
         [address, start] { return std::make_unique<WebSocketTransport>(address, start); }, std::move(folder),

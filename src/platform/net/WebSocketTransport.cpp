@@ -61,10 +61,20 @@ public:
 private:
     void Resolve() {
         if (_closing) return;
+        if (_address.port == 0 && !StartOwnServer()) return Finish(DisconnectCause::ServerUnreachable);
         beast::error_code error;
         _endpoints = _resolver.resolve(_address.host, std::to_string(_address.port), error);
         if (error) return Finish(DisconnectCause::ServerUnreachable);
         Connect();
+    }
+
+    // Port 0 names the embedded server's own free port: the first connection to it starts it (here, off
+    // the game's thread), and every later one finds it running.
+    bool StartOwnServer() {
+        if (!_embedded.server || !_embedded.server->EnsureRunning(_address, _embedded.applicationId, _embedded.gameVersion))
+            return false;
+        _address.port = _embedded.server->port();
+        return true;
     }
 
     void Connect() {

@@ -1,7 +1,9 @@
 #pragma once
 // The room protocol over a WebSocket to a room-service node, on a network thread of its own (one per
 // connection). When nothing answers at a loopback address and an embedded server is given, that server
-// is started there and the connection tried once more.
+// is started there and the connection tried once more. Port 0 with an embedded server names that
+// server's own free loopback port: the first connection starts it, so a process that never connects
+// never pays for it.
 
 #include <memory>
 #include <string>

@@ -80,8 +80,10 @@ private:
             key = decoded.get<std::string>();
         }
         if (_open.back().keys.insert(key).second) return std::nullopt;
-        return ProblemAt(_text, open,
-                         fmt::format("the key \"{}\" is written twice in one object; only one may count", Shown(key)));
+        auto problem = ProblemAt(_text, open,
+                                 fmt::format("the key \"{}\" is written twice in one object; only one may count", Shown(key)));
+        problem.repeatedKey = true;
+        return problem;
     }
 
     std::optional<JsonTextProblem> OnNumber(size_t start, size_t end) const {

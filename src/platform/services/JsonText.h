@@ -25,6 +25,7 @@ struct JsonTextProblem {
     size_t line = 1;    // from 1
     size_t column = 1;  // from 1, in characters
     std::string message;
+    bool repeatedKey = false;  // the problem is a key written twice in one object
 
     // "line 3, column 14: <message>"
     std::string Text() const;

@@ -99,6 +99,31 @@ TEST(NetworkServiceTest, NothingAtTheAddressFailsTheConnectUnlessTheEmbeddedServ
     ASSERT_TRUE(PumpUntil({&first, &second}, [&] { return second.Heard("joined") && first.Heard("entered:2"); }));
 }
 
+// A headless run's own service: port 0 is the embedded service's free port, started by the first
+// connection that needs it, and every client of the process meets in that one service.
+TEST(NetworkServiceTest, PortZeroIsTheEmbeddedServiceStartedByTheFirstConnection) {
+    NetTestPlayer refused(MakeRoomServiceClient(std::make_shared<EmbeddedRoomServer>()));
+    refused->ConnectUsingSettings(SettingsFor(0, false), "2.0");
+    ASSERT_TRUE(PumpUntil({&refused}, [&] { return refused.Heard("disconnected:1049"); }))
+        << "without the embedded service allowed, port 0 is no address";
+
+    auto embedded = std::make_shared<EmbeddedRoomServer>();
+    NetTestPlayer first(MakeRoomServiceClient(embedded));
+    NetTestPlayer second(MakeRoomServiceClient(embedded));
+    EXPECT_FALSE(embedded->running()) << "nothing starts before a connection needs it";
+    first->ConnectUsingSettings(SettingsFor(0, true), "2.0");
+    ASSERT_TRUE(PumpUntil({&first}, [&] { return first.Heard("connected"); }));
+    ASSERT_TRUE(embedded->running());
+    const uint16_t port = embedded->port();
+    second->ConnectUsingSettings(SettingsFor(0, true), "2.0");
+    ASSERT_TRUE(PumpUntil({&second}, [&] { return second.Heard("connected"); }));
+    EXPECT_EQ(embedded->port(), port) << "one service for the process";
+    first->CreateRoom("", kGameRoom, kRandom);
+    ASSERT_TRUE(PumpUntil({&first}, [&] { return first.Heard("joined"); }));
+    second->JoinRandomRoom(kRandom, 2);
+    ASSERT_TRUE(PumpUntil({&first, &second}, [&] { return second.Heard("joined") && first.Heard("entered:2"); }));
+}
+
 TEST(NetworkServiceTest, TheEmbeddedServiceOnlyEverListensOnLoopback) {
     EmbeddedRoomServer embedded;
     EXPECT_FALSE(embedded.EnsureRunning({"0.0.0.0", TestServers::FreeLoopbackPort()}, "zonko-test", "2.0"));

@@ -1,11 +1,11 @@
-// The desktop window: the game shown through the SDL backend.
-
-#include "app/App.h"
+#include "app/window/Window.h"
 
 #include <cstdlib>
 #include <ostream>
 #include <string_view>
 
+#include "app/App.h"
+#include "app/WindowHandOver.h"
 #include "platform/Diagnostics.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -19,18 +19,12 @@ namespace Zonko {
 
 namespace {
 
-constexpr const char* kHeadlessHint = "to play without a window run: zonko --headless --script FILE";
 // How the window backend's message begins when SDL found no video driver that works.
 constexpr std::string_view kWindowFailurePrefix = "cannot open a window";
 
-bool IsSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
-
 std::string DisplayName() {
-    if (IsSet("WAYLAND_DISPLAY")) return std::string("WAYLAND_DISPLAY=") + std::getenv("WAYLAND_DISPLAY");
-    if (IsSet("DISPLAY")) return std::string("DISPLAY=") + std::getenv("DISPLAY");
+    if (IsSetInEnvironment("WAYLAND_DISPLAY")) return std::string("WAYLAND_DISPLAY=") + std::getenv("WAYLAND_DISPLAY");
+    if (IsSetInEnvironment("DISPLAY")) return std::string("DISPLAY=") + std::getenv("DISPLAY");
     return "a display";
 }
 
@@ -46,26 +40,21 @@ void UseSoundDevice(Engine::World& world) {
 
 }  // namespace
 
-std::string MissingDisplayReason() {
-    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER")) return {};
-    return "DISPLAY is not set";
-}
-
 int RunWindow(const AppOptions& options, std::ostream& out, std::ostream& err) {
     if (const std::string reason = MissingDisplayReason(); !reason.empty()) {
-        err << "zonko: no display found (" << reason << "); " << kHeadlessHint << '\n';
+        err << NoDisplayLine(reason) << '\n';
         return 1;
     }
     // Left to choose, SDL falls back to an invisible off-screen driver when the display cannot be reached;
     // a player would see nothing at all. A driver named by the user is respected.
-    const bool driverChosenHere = !IsSet("SDL_VIDEODRIVER");
-    if (driverChosenHere) ::setenv("SDL_VIDEODRIVER", IsSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11", 1);
+    const bool driverChosenHere = !IsSetInEnvironment("SDL_VIDEODRIVER");
+    if (driverChosenHere) ::setenv("SDL_VIDEODRIVER", IsSetInEnvironment("WAYLAND_DISPLAY") ? "wayland,x11" : "x11", 1);
     std::string error;
     auto window = Engine::SdlApp::Open({}, error);
     if (driverChosenHere) ::unsetenv("SDL_VIDEODRIVER");
     if (!window) {
         if (driverChosenHere && error.starts_with(kWindowFailurePrefix)) {
-            err << "zonko: no display found (cannot reach " << DisplayName() << "); " << kHeadlessHint << '\n';
+            err << NoDisplayLine("cannot reach " + DisplayName()) << '\n';
         } else {
             err << "zonko: " << error << '\n';
         }
