@@ -48,7 +48,7 @@ target_sources(zonko_web PRIVATE src/platform/sdl/Letterbox.cpp src/platform/sdl
 
 # src/app without the desktop window.
 file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/autoplay/*.cpp)
-list(FILTER app_sources EXCLUDE REGEX "/(WindowHandOver|GamesServiceSetup|CatalogueCheck)\\.cpp$")
+list(FILTER app_sources EXCLUDE REGEX "/(WindowHandOver|GamesServiceSetup)\\.cpp$")
 # The browser's own ways to the outside services and the page's hooks (src/app/web/, beside its main()).
 file(GLOB browser_app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
 list(FILTER browser_app_sources EXCLUDE REGEX "/BrowserMain\\.cpp$")

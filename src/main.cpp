@@ -1,3 +1,3 @@
 #include "app/Main.h"
 
-int main(int argc, char** argv) { return Zonko::RunMain(argc, argv, Zonko::HandOverToTheWindow); }
+int main(int argc, char** argv) { return Zonko::RunMain(argc, argv, Zonko::kWindowHandOver); }

@@ -2,4 +2,4 @@
 #include "app/Main.h"
 #include "app/window/Window.h"
 
-int main(int argc, char** argv) { return Zonko::RunMain(argc, argv, Zonko::RunWindow); }
+int main(int argc, char** argv) { return Zonko::RunMain(argc, argv, Zonko::kWindowBackend); }

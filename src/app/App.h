@@ -29,8 +29,4 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
 // and a summary on `out`; 0 when the test was passed, 1 (with the reason on `err`) when it stopped short.
 int RunAutoplay(const AppOptions& options, std::ostream& out, std::ostream& err);
 
-// Validates the question catalogues (options.catalogueDir, else the game's data folder): one line per
-// problem and a summary on `out`; 0 when all are sound.
-int CheckGameCatalogues(const AppOptions& options, std::ostream& out);
-
 }  // namespace Zonko

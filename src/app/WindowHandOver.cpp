@@ -28,10 +28,16 @@ int HandOverToTheWindow(const AppOptions& options, std::ostream& out, std::ostre
         err << NoDisplayLine(reason) << '\n';
         return 1;
     }
+    return HandOverToTheWindowProgram(options, out, err);
+}
+
+int HandOverToTheWindowProgram(const AppOptions& options, std::ostream& out, std::ostream& err) {
     // Whatever this process has buffered goes out before the window program takes its streams over.
     out.flush();
     err.flush();
-    err << "zonko: " << Engine::HandOverTo(kWindowProgram, options.commandLine) << '\n';
+    // Only a failed hand-over comes back, with its reason; nothing may be written before it is known.
+    const std::string failure = Engine::HandOverTo(kWindowProgram, options.commandLine);
+    err << "zonko: " << failure << '\n';
     return 1;
 }
 

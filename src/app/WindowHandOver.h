@@ -28,4 +28,18 @@ std::string NoDisplayLine(std::string_view why);
 // display or the program cannot be started: 1, after one line on `err`.
 int HandOverToTheWindow(const AppOptions& options, std::ostream& out, std::ostream& err);
 
+// Runs `options.commandLine` in zonko-window, in this process's place, display or not (the catalogue
+// check measures texts with the window's fonts); returns only when the program cannot be started.
+int HandOverToTheWindowProgram(const AppOptions& options, std::ostream& out, std::ostream& err);
+
+// The commands that need the window backend: playing in a window, and the catalogue check.
+using BackendCommand = int (*)(const AppOptions& options, std::ostream& out, std::ostream& err);
+struct WindowBackend {
+    BackendCommand playInWindow;
+    BackendCommand checkCatalogues;
+};
+
+// The zonko program's: both go on in zonko-window.
+inline constexpr WindowBackend kWindowHandOver{HandOverToTheWindow, HandOverToTheWindowProgram};
+
 }  // namespace Zonko

@@ -33,11 +33,12 @@ struct RunResult {
     std::string err;
 };
 
-// The command with the window in this process (the zonko program would hand a window over to zonko-window).
-RunResult RunZonko(std::vector<std::string> args, Zonko::WindowPlayer playInWindow = Zonko::RunWindow) {
+// The command with the window backend in this process (the zonko program would hand a window and the
+// catalogue check over to zonko-window).
+RunResult RunZonko(std::vector<std::string> args, const Zonko::WindowBackend& window = Zonko::kWindowBackend) {
     args.insert(args.begin(), "zonko");
     std::ostringstream out, err;
-    const int exitCode = Zonko::RunApp(args, out, err, playInWindow);
+    const int exitCode = Zonko::RunApp(args, out, err, window);
     return {exitCode, out.str(), err.str()};
 }
 
@@ -154,8 +155,8 @@ TEST(App, UsageErrorsExitWithTwoAndHelpWithZero) {
 TEST(App, WithoutADisplayTheWindowCommandSaysSoOnOneLine) {
     ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
     // zonko says so itself rather than handing over to zonko-window, which would say the same.
-    for (const Zonko::WindowPlayer player : {Zonko::RunWindow, Zonko::HandOverToTheWindow}) {
-        const RunResult run = RunZonko({}, player);
+    for (const Zonko::WindowBackend& backend : {Zonko::kWindowBackend, Zonko::kWindowHandOver}) {
+        const RunResult run = RunZonko({}, backend);
         EXPECT_NE(run.exitCode, 0);
         EXPECT_EQ(run.err,
                   "zonko: no display found (DISPLAY is not set); to play without a window run: zonko --headless "

@@ -5,13 +5,13 @@
 #include <ostream>
 #include <string>
 
-#include "app/App.h"
+#include "app/window/Window.h"
 #include "platform/sdl/FontMeasure.h"
 #include "questions/CatalogueLoader.h"
 
 namespace Zonko {
 
-int CheckGameCatalogues(const AppOptions& options, std::ostream& out) {
+int CheckGameCatalogues(const AppOptions& options, std::ostream& out, std::ostream&) {
     const std::filesystem::path dir = options.catalogueDir.empty() ? std::filesystem::path(ZONKO_DATA_DIR) : options.catalogueDir;
     // Without the game's fonts the texts cannot be measured: every other rule is still checked.
     Engine::FontMeasure fonts;
