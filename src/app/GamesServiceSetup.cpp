@@ -35,7 +35,7 @@ void InstallGamesService(Engine::World& world, const AppOptions& options) {
     const Zonko::Rooms::ServerSettings served;
     std::string url = options.serviceAddress;
     std::shared_ptr<Engine::EmbeddedRoomServer> startsAtUrl;
-    if (url.empty() && options.headless) {
+    if (url.empty() && (options.headless || options.autoplay)) {
         // The run's own service, on a free port: started by the first sign-in or leaderboard, so a run
         // that shows neither never starts it.
         url = Zonko::Rooms::ServiceAddress{"127.0.0.1", 0}.ToUrl();

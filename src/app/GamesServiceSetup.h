@@ -3,7 +3,7 @@
 //
 // In a window: the room service at the settings' address, which the game starts inside itself there when
 // the settings allow it and nothing answers (two windows on one machine share the first one's), its
-// scores in the data folder. Headless (scripts, tests, autoplay): a service of the process's own on a free
+// scores in the data folder. Headless (scripts, tests, the perfect player): a service of the process's own on a free
 // loopback port with its scores in memory, so a run never reaches a service it did not start; it starts
 // at the first connection to it. With --service, the service running there, wherever the game runs.
 

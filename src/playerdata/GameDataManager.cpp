@@ -275,7 +275,9 @@ void GameDataManager::score(int value) {
 
 void GameDataManager::ApplyHighScoreRule() {
     if (data->CurrentGameMode == GameMode::Multiplayer) {
-        SetHighScore(data->Score);
+        // A win's count-up moves the score on every frame: the high score follows it here, and the win
+        // screen posts it once, when the count-up is done (a post per frame would flood the service).
+        data->highScore = std::max(data->highScore, data->Score);
         return;
     }
     auto* session = GameManager::Me();

@@ -201,6 +201,19 @@ TEST_F(GamesServiceClient, ANicknameChosenAfterTheSignInShowsWithTheNextScore) {
     EXPECT_EQ(client->showing()->own, (LeaderboardRow{1, "Kim", 90, true}));
 }
 
+// A count-up posts the high score on every frame: the reports go as one (the best of them) while one
+// is on its way, so the service never drops the player for a flood and every report hears "taken".
+TEST_F(GamesServiceClient, ABurstOfReportsGoesAsOneWithTheBestScore) {
+    Game kim(url, "Kim");
+    ASSERT_EQ(kim.SignIn(), true);
+    int taken = 0;
+    for (int score = 1; score <= 60; ++score) kim.client->ReportScore(score, kBoard, [&](bool t) { taken += t; });
+    ASSERT_TRUE(Pump({kim.client.get()}, [&] { return !kim.client->busy(); }));
+    EXPECT_EQ(taken, 60);
+    EXPECT_TRUE(kim.client->IsAuthenticated()) << "the service dropped the player";
+    EXPECT_EQ(kim.Standing().own, (LeaderboardRow{1, "Kim", 60, true}));
+}
+
 TEST_F(GamesServiceClient, WithNothingAtTheAddressTheLeaderboardIsUnreachable) {
     const std::string nowhere = "ws://127.0.0.1:" + std::to_string(TestServers::FreeLoopbackPort());
     Game lost(nowhere, "Kim");

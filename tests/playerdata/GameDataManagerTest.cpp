@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -258,6 +259,17 @@ TEST_F(PlayerData, ANewHighScoreIsPostedToTheLeaderboard) {
     log.calls.clear();
     m.ShowLeaderboard();
     EXPECT_EQ(log.calls, (Calls{"leaderboard ShowLeaderboard 120"}));
+}
+
+TEST_F(PlayerData, ATwoPlayerCountUpKeepsTheHighScoreWithoutPostingEachStep) {
+    auto& m = Start();
+    m.data->highScore = 50;
+    m.data->CurrentGameMode = GameMode::Multiplayer;
+    for (int score = 41; score <= 60; ++score) m.score(score);
+    EXPECT_EQ(m.highScore(), 60);
+    EXPECT_EQ(std::count_if(log.calls.begin(), log.calls.end(),
+                            [](const std::string& call) { return call.starts_with("leaderboard SubmitScore"); }),
+              0);
 }
 
 TEST_F(PlayerData, AnAchievementIsAddedOnceAndSavedOnce) {

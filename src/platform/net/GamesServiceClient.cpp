@@ -1,5 +1,6 @@
 #include "platform/net/GamesServiceClient.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "leaderboard/BoardProtocol.h"
@@ -37,6 +38,22 @@ void GamesServiceClient::Authenticate(std::function<void(bool)> done) {
 
 void GamesServiceClient::ReportScore(int64_t score, std::string_view leaderboard, std::function<void(bool)> done) {
     if (_state != State::SignedIn) return Later([done = std::move(done)] { done(false); });
+    if (_reportsWaiting.empty()) return SendReport(score, leaderboard, std::move(done));
+    if (_heldReport && _heldReport->leaderboard != leaderboard) SendHeldReport();
+    if (!_heldReport) _heldReport = HeldReport{score, std::string(leaderboard), {}};
+    _heldReport->score = std::max(_heldReport->score, score);
+    _heldReport->done.push_back(std::move(done));
+}
+
+void GamesServiceClient::SendHeldReport() {
+    if (!_heldReport) return;
+    HeldReport held = *std::exchange(_heldReport, std::nullopt);
+    SendReport(held.score, held.leaderboard, [done = std::move(held.done)](bool taken) {
+        for (const auto& each : done) each(taken);
+    });
+}
+
+void GamesServiceClient::SendReport(int64_t score, std::string_view leaderboard, std::function<void(bool)> done) {
     RenameIfChanged();
     const uint32_t request = _nextRequest++;
     Writer out = BoardWriter(BoardOp::ReportScore);
@@ -69,7 +86,7 @@ std::string GamesServiceClient::OwnUserId(std::string_view) const {
 
 bool GamesServiceClient::busy() const {
     const bool loading = _showing && _showing->state == LeaderboardShowing::State::Loading;
-    return _state == State::Connecting || _state == State::SigningIn || !_reportsWaiting.empty() || loading ||
+    return _state == State::Connecting || _state == State::SigningIn || !_reportsWaiting.empty() || _heldReport || loading ||
            !_later.empty();
 }
 
@@ -150,6 +167,7 @@ void GamesServiceClient::HandleFrame(Reader& in) {
         case BoardOp::ScoreTaken: {
             const uint32_t request = in.u32();
             if (auto waiting = _reportsWaiting.extract(request); !waiting.empty()) waiting.mapped()(true);
+            if (_reportsWaiting.empty() && _state == State::SignedIn) SendHeldReport();
             return;
         }
         case BoardOp::StandingIs: {
@@ -183,6 +201,7 @@ void GamesServiceClient::Refused(uint32_t request, uint8_t op) {
             return AnswerSignIns(false);
         case BoardOp::ReportScore:
             if (auto waiting = _reportsWaiting.extract(request); !waiting.empty()) waiting.mapped()(false);
+            if (_reportsWaiting.empty() && _state == State::SignedIn) SendHeldReport();
             return;
         case BoardOp::FetchStanding:
             if (_showing && request == _standingRequest) _showing->state = LeaderboardShowing::State::Unreachable;
@@ -204,6 +223,8 @@ void GamesServiceClient::Closed() {
     // Sign-ins first: a refused report may ask for a new one, which must not hear this "no".
     AnswerSignIns(false);
     for (auto& [request, done] : std::exchange(_reportsWaiting, {})) done(false);
+    if (const auto held = std::exchange(_heldReport, std::nullopt))
+        for (const auto& done : held->done) done(false);
 }
 
 void GamesServiceClient::FetchShowing() {

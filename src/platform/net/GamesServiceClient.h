@@ -58,6 +58,8 @@ private:
     void SendSignIn(const GamesIdentity& identity);
     void RenameIfChanged();
     void Send(Zonko::Rooms::Frame frame);
+    void SendReport(int64_t score, std::string_view leaderboard, std::function<void(bool taken)> done);
+    void SendHeldReport();
     void HandleFrame(Zonko::Rooms::Reader& in);
     void Refused(uint32_t request, uint8_t op);
     void Closed();
@@ -80,6 +82,14 @@ private:
     uint32_t _standingRequest = 0;  // the fetch the open leaderboard waits for
     std::vector<std::function<void(bool)>> _signInsWaiting;
     std::map<uint32_t, std::function<void(bool)>> _reportsWaiting;
+    // Scores reported while one is on its way wait for its answer and then go as one report of the best
+    // of them: a count-up or a quick run of level clears is one message, not a flood the service drops.
+    struct HeldReport {
+        int64_t score = 0;
+        std::string leaderboard;
+        std::vector<std::function<void(bool)>> done;
+    };
+    std::optional<HeldReport> _heldReport;
     std::vector<std::function<void()>> _later;
     std::optional<LeaderboardShowing> _showing;
     Clock::time_point _showingSince{};
