@@ -189,8 +189,8 @@ TEST(App, TheCatalogueCheckRefusesTextsTooLongForTheirLabels) {
     EXPECT_TRUE(std::regex_match(run.out, expected)) << run.out;
 }
 
-// The preview of the first starter question ("What has keys but can't open a single lock?"): a tap on
-// the piano is right, a tap on the car is wrong, wherever the shuffle put them.
+// The preview of the first starter question ("Zonko has 5 bananas and 3 oranges. How many apples does he
+// have?"): a tap on "None" is right, a tap on "8" is wrong, wherever the shuffle put them.
 TEST(App, TheQuestionPreviewJudgesATap) {
     TempFolder scripts, data;
     const auto run = [&](const std::string& text) {
@@ -202,9 +202,9 @@ TEST(App, TheQuestionPreviewJudgesATap) {
     const auto state = nlohmann::json::parse(shown.out);
     std::map<std::string, std::string> pathOf;
     for (const auto& tappable : state["tappables"]) pathOf[tappable["label"]] = tappable["path"];
-    ASSERT_TRUE(pathOf.count("A piano") && pathOf.count("A car")) << shown.out;
+    ASSERT_TRUE(pathOf.count("None") && pathOf.count("8")) << shown.out;
 
-    const std::pair<const char*, const char*> cases[] = {{"A piano", "Right!"}, {"A car", "Wrong!"}};
+    const std::pair<const char*, const char*> cases[] = {{"None", "Right!"}, {"8", "Wrong!"}};
     for (const auto& [label, verdict] : cases) {
         const RunResult tapped = run("wait 2\ntap " + pathOf[label] + "\nwait 1\nexpect objects.QuestionPreview/Verdict/Banner/Text.text \"" +
                                      verdict + "\"\n");

@@ -41,14 +41,14 @@ TEST_F(PreviewScript, TheDumpShowsTheQuestionOnScreenWithItsOptions) {
     const auto question = nlohmann::json::parse(shown.out)["question"];
     EXPECT_EQ(question["index"], 0);
     EXPECT_EQ(question["pattern"], "QuestionAnd4Answers");
-    EXPECT_EQ(question["text"], "What has keys but can't open a single lock?");
+    EXPECT_EQ(question["text"], "Zonko has 5 bananas and 3 oranges. How many apples does he have?");
     ASSERT_EQ(question["options"].size(), 4u);
     int correct = 0;
     for (const auto& option : question["options"]) {
         EXPECT_TRUE(option["path"].get<std::string>().starts_with("QuestionPreview/Play/QuestionPanels/")) << option;
         if (option["correct"].get<bool>()) {
             ++correct;
-            EXPECT_EQ(option["label"], "A piano");
+            EXPECT_EQ(option["label"], "None");
         }
     }
     EXPECT_EQ(correct, 1);
