@@ -251,23 +251,24 @@ TEST_F(GameScreens, TheLivesCounterOpensTheStoreAndItsBackButtonReturns) {
     EXPECT_EQ(GameManager::Me()->personalTimeScale, 1);
 }
 
-TEST_F(GameScreens, TheNicknameIsSavedWithoutTheSpacesAndControlsAroundIt) {
+// The nickname screen's Continue keeps a name the rule refuses off the record (its popup says why, and
+// the screen stays) and stores a good one; Back returns to the main menu.
+TEST_F(GameScreens, TheNicknameScreenChecksTheRuleBeforeItKeepsTheName) {
     PastTheSplash();
     ScreenManager::Me()->ShowScreen(ScreensEnum::Login, false);
-    auto* field = world.Find("Base/Login/Card/Field")->GetComponent<Engine::InputField>();
-    Play("tap Base/Login/Card/Field\ntype \"  Kim Lee  \"\ntap Base/Login/Card/Continue\nwait 0.5\n");
-    EXPECT_EQ(GameDataManager::Me()->playerNickname(), "Kim Lee");
+    Play("tap Base/Login/Card/Back\nwait 0.5\n");
     EXPECT_EQ(screen(), ScreensEnum::MainMenu);
-    EXPECT_EQ(UIManager::Me()->_playerIDs.front()->text, "Kim Lee") << "the settings panel shows it";
 
     ScreenManager::Me()->ShowScreen(ScreensEnum::Login, false);
-    field->text("\tZed\x07\n");
-    Play("tap Base/Login/Card/Continue\n");
-    EXPECT_EQ(GameDataManager::Me()->playerNickname(), "Zed");
-    ScreenManager::Me()->ShowScreen(ScreensEnum::Login, false);
-    field->text("   ");
-    Play("tap Base/Login/Card/Continue\n");
-    EXPECT_EQ(GameDataManager::Me()->playerNickname(), "Zed") << "a blank name keeps the old one";
+    Play("tap Base/Login/Card/Field\ntype \"Kim\"\ntap Base/Login/Card/Continue\nwait 0.5\n");
+    EXPECT_EQ(UIManager::Me()->popUp().text, "Nickname should be 4 to 8 characters my friend!");
+    EXPECT_EQ(screen(), ScreensEnum::Login);
+    EXPECT_EQ(GameDataManager::Me()->playerNickname(), "");
+
+    world.Find("Base/Login/Card/Field")->GetComponent<Engine::InputField>()->text("KimLee");
+    Play("tap PopUp/Shade/Card/Buttons/Ok\nwait 0.5\ntap Base/Login/Card/Continue\nwait 0.5\n");
+    EXPECT_EQ(GameDataManager::Me()->playerNickname(), "KimLee");
+    EXPECT_FALSE(GameDataManager::Me()->firstTime());
 }
 
 }  // namespace

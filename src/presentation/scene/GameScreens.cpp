@@ -213,6 +213,7 @@ void BuildGameScreens(World& world, const Utility::GetCorrectSpriteByID& picture
     ShowRecord();
     if (auto* session = GameManager::RegisteredOrInScene(world)) {
         session->_splashScreen = splash;
+        session->_nickNameField = menus.nicknameField;
         session->baseScreen = base;
     }
     if (auto* sounds = SoundController::RegisteredOrInScene(world)) BuildSoundSources(world, *sounds);

@@ -67,24 +67,6 @@ void AddTitles(World& world, GameObject* card, float width, std::string heading,
     AddCaption(world, card, "Line", std::move(line), 58, {0.5f, 1}, {width, 90}, {0, -220});
 }
 
-// A nickname as typed, with the surrounding spaces and any control characters taken out.
-std::string CleanNickname(const std::string& typed) {
-    std::string name;
-    for (char c : typed)
-        if (!std::iscntrl(static_cast<unsigned char>(c))) name += c;
-    const auto first = name.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return name.substr(first, name.find_last_not_of(' ') - first + 1);
-}
-
-void SaveNickname(const std::string& typed) {
-    auto* record = GameDataManager::Existing();
-    const std::string name = CleanNickname(typed);
-    if (!record || !record->data || name.empty()) return;
-    record->SetPlayerName(name);
-    record->SaveData();
-}
-
 void OpenStore() {
     if (auto* session = GameManager::Existing()) session->OnStoreOpen();
     if (auto* screens = ScreenManager::Existing()) {
@@ -247,20 +229,23 @@ GameObject* BuildStore(World& world, GameObject* base, UIManager& ui) {
     return screen;
 }
 
-GameObject* BuildLogin(World& world, GameObject* base, UIManager& ui) {
+// The nickname screen, opened by Two Players while the player has no nickname: Continue checks the name
+// against the nickname rule (a popup says what is wrong, and the screen stays) and goes on to the
+// two-player menu; Back returns to the main menu without one.
+GameObject* BuildLogin(World& world, GameObject* base, UIManager& ui, InputField*& nicknameField) {
     auto* screen = AddScreen(world, base, "Login");
     auto* card = AddDialog(world, screen, {1400, 820});
     AddTitles(world, card, 1300, "Your nickname", "Other players see this name in a match.");
     auto* field = AddField(world, card, {1000, 150}, {0, -20}, "Type a nickname");
     field->characterLimit = kNicknameLength;
-    field->onEndEdit.Subscribe([](const std::string& typed) { SaveNickname(typed); });
-    auto* next = AddDispatchButton(world, card, "Continue", "Continue", kGreen, ButtonID::ContinueFromLogin, {480, 160});
-    next->rectTransform().Place({0.5f, 0}, {480, 160}, {0, 120});
-    // Continue also takes what is typed when the field still has the keyboard.
-    next->onClick.Subscribe([field = Ref<InputField>(field)] {
-        if (field) SaveNickname(field->text());
+    auto* back = AddDispatchButton(world, card, "Back", "Back", kBlue, ButtonID::ContinueFromLogin, {420, 160});
+    back->rectTransform().Place({0.5f, 0}, {420, 160}, {-260, 120});
+    auto* next = AddActionButton(world, card, "Continue", "Continue", kGreen, {420, 160}, [] {
+        if (auto* session = GameManager::Existing()) session->AddNickName();
     });
+    next->rectTransform().Place({0.5f, 0}, {420, 160}, {260, 120});
     ui._playerIDs.push_back(field->textComponent);
+    nicknameField = field;
     return screen;
 }
 
@@ -355,7 +340,7 @@ MenuScreensBuilt BuildMenuScreens(World& world, GameObject* base, UIManager& ui)
     built.pause = BuildPause(world, base, ui);
     built.store = BuildStore(world, base, ui);
     built.settings = BuildSettings(world, base, ui);
-    built.login = BuildLogin(world, base, ui);
+    built.login = BuildLogin(world, base, ui, built.nicknameField);
     return built;
 }
 

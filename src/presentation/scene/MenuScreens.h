@@ -12,11 +12,12 @@
 //             Notifications/Switch,Reset/Button/Icon,Player/Name,TestMode/{Switch,StartWith/Field}}}
 //   Pause/Card/{Heading,Line,Music/Switch,Sound/Switch,Buttons/{Resume,Home}}
 //   Store/{Shade,Card/{Heading,Line,Offers/{WatchVideo,Rate,Like},Back}}
-//   Login/{Shade,Card/{Heading,Line,Field/{Text,Placeholder},Continue}}
+//   Login/{Shade,Card/{Heading,Line,Field/{Text,Placeholder},Back,Continue}}
 //   Hud/{LivesTop/Pill/{Heart,Text,Plus},LivesBottom/…,ScoreTop/Pill/Text,ScoreBottom/…,LifeFly/Text};
 //   a lives pill opens the store
 
 #include "platform/GameObject.h"
+#include "platform/ui/InputField.h"
 #include "platform/World.h"
 
 namespace Tavrix::Game {
@@ -32,6 +33,7 @@ struct MenuScreensBuilt {
     Engine::GameObject* pause = nullptr;
     Engine::GameObject* store = nullptr;
     Engine::GameObject* login = nullptr;
+    Engine::InputField* nicknameField = nullptr;  // the nickname screen's, read by its Continue
 };
 
 // The decoration shown behind the menus (ScreenManager's tree background); build it before the screens.
