@@ -1,7 +1,6 @@
 #include "app/GamesServiceSetup.h"
 
 #include "app/Managers.h"
-#include "multiplayer/MultiplayerManager.h"
 #include "platform/net/GamesServiceClient.h"
 #include "platform/net/Network.h"
 #include "platform/services/Services.h"
@@ -15,17 +14,6 @@ namespace {
 std::string PlayerNickname() {
     const auto* data = Tavrix::Game::GameDataManager::Existing();
     return data && data->data ? data->playerNickname() : std::string();
-}
-
-// The two-player mode meets its opponents on the same service as the leaderboard.
-void AttachRoomService(Engine::World& world, const std::string& url, bool mayStartInGame) {
-    auto& network = world.System<Engine::Network>();
-    network.UseRoomService();
-    auto& link = world.System<Tavrix::Game::Multiplayer::MatchServiceLink>();
-    link.service = &network.service();
-    link.settings.serverAddress = url;
-    link.settings.applicationId = Zonko::Rooms::ServerSettings{}.applicationId;
-    link.settings.allowEmbeddedServer = mayStartInGame;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 // loopback port with its scores in memory, so a run never reaches a service it did not start; it starts
 // at the first connection to it. With --service, the service running there, wherever the game runs.
 
+#include <string>
+
 #include "app/CommandLine.h"
 #include "platform/World.h"
 
@@ -17,5 +19,9 @@ inline constexpr const char* kEmbeddedScoreFile = "leaderboard.sqlite";
 
 // Installs the client in the world's services.
 void InstallGamesService(Engine::World& world, const AppOptions& options);
+
+// The two-player mode meets its opponents on the same service as the leaderboard: a room-service client
+// for `url`, which may start the service inside the game when nothing answers there.
+void AttachRoomService(Engine::World& world, const std::string& url, bool mayStartInGame);
 
 }  // namespace Zonko

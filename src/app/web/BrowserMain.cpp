@@ -7,9 +7,9 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/GamesServiceSetup.h"
 #include "app/Managers.h"
 #include "app/web/NetProbe.h"
-#include "platform/net/Network.h"
 #include "platform/services/Services.h"
 #include "platform/web/WebApp.h"
 #include "platform/web/WebServices.h"
@@ -23,7 +23,7 @@ void UsePageRoomService(Engine::World& world, const std::string& address) {
     auto& settings = world.System<Zonko::GameContent>().settings;
     settings.roomServiceAddress = address;
     settings.startRoomServiceInGame = false;
-    world.System<Engine::Network>().UseRoomService();
+    Zonko::AttachRoomService(world, address, false);
 }
 
 }  // namespace
