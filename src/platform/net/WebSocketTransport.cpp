@@ -90,8 +90,10 @@ private:
         if (error == beast::error::timeout) return Finish(DisconnectCause::ServerTimeout);
         if (error == net::error::connection_refused && _embedded.server && !_triedEmbedded) {
             _triedEmbedded = true;
-            if (_embedded.server->EnsureRunning(_address, _embedded.applicationId, _embedded.gameVersion))
-                return Connect();
+            // Connect once more whether or not this game could start the service there: when it could
+            // not, another game opened at the same moment usually just did (the address was taken).
+            _embedded.server->EnsureRunning(_address, _embedded.applicationId, _embedded.gameVersion);
+            return Connect();
         }
         if (error) return Finish(DisconnectCause::ServerUnreachable);
         beast::get_lowest_layer(_ws).socket().set_option(tcp::no_delay(true));
