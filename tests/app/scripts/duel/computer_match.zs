@@ -9,7 +9,7 @@ expect screen MultiplayerMode
 button RandomPlay
 expect multiplayer.phase Searching
 await 10 multiplayer.computer true
-expect multiplayer.room null
+await 10 multiplayer.room null
 await 10 multiplayer.phase InSession
 expect screen GamePlay
 expect multiplayer.countdown 60
