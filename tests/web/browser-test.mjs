@@ -286,28 +286,31 @@ function matchQuestion(game, finished) {
 }
 
 // Answers the match's question after `finished` ones as a player who knows the trick: the right
-// option, or the pictures in the order of their steps. A finger that came before the input opened, or
-// missed a moving picture, tries again.
+// option, or the pictures in the order of their steps once every one takes taps. A finger that came
+// before the input opened (a shuffle can take seconds), or missed a moving picture, tries again. The
+// question's pattern.
 async function answerRight(game, finished) {
   const shown = await matchQuestion(game, finished);
-  const options = shown.question.options;
-  const stepped = options.filter((o) => o.steps.length > 0).sort((a, b) => a.steps[0].number - b.steps[0].number);
-  const taps = stepped.length > 0 ? stepped : [options.find((o) => o.correct) ?? options[0]];
-  for (let attempt = 0; attempt < 8; ++attempt) {
+  const deadline = Date.now() + kStepSeconds * 1000;
+  for (let attempt = 0; Date.now() < deadline; ++attempt) {
     await sleep(700);
+    const now = await game.dump();
+    if (now.status !== "InSession" || now.multiplayer.finished > finished) return shown.question.pattern;
+    const options = now.question?.options ?? [];
+    const takesTaps = (o) => now.tappables.some((t) => t.path === o.path && t.reachable && t.interactable);
+    const stepped = options.filter((o) => o.steps.length > 0).sort((a, b) => a.steps[0].number - b.steps[0].number);
+    const taps = stepped.length > 0 ? (stepped.every(takesTaps) ? stepped : []) : options.filter((o) => o.correct && takesTaps(o)).slice(0, 1);
     for (const option of taps) {
       await game.touchNow(option.path);
       await sleep(150);
     }
-    const now = await game.dump();
-    if (now.status !== "InSession" || now.multiplayer.finished > finished) return;
   }
   throw new Error(`question ${finished + 1} of the match (${shown.question.pattern}) took none of the taps`);
 }
 
 // A page and a desktop player search for a random match on the same service: they meet, each with the
-// other's name on the opponent card, play the five questions, and the page's player (every answer
-// right) wins what the desktop player (every answer wrong) loses.
+// other's name on the opponent card, play the five questions, and the page's player (who knows every
+// trick, though a timed catch may miss) wins what the desktop player (every answer wrong) loses.
 async function randomMatch(url, rooms) {
   console.log("a random match between the page and a desktop player on that service");
   await withGame(url, async (page) => {
@@ -335,7 +338,9 @@ async function randomMatch(url, rooms) {
     await matchQuestion(page, 0);
     await sleep(700);
     await page.shot("duel-2-question");
-    for (let finished = 0; finished < 5; ++finished) await answerRight(page, finished);
+    const patterns = [];
+    for (let finished = 0; finished < 5; ++finished) patterns.push(await answerRight(page, finished));
+    console.log(`  (the match's questions: ${patterns.join(", ")})`);
     const result = await page.waitFor("the match's result", (s) => kResultScreens.includes(s.screen));
     check(result.screen === "MultiplayerWin", `every answer right wins the match on the page (${result.screen})`);
     await page.tappable(`Base/${result.screen}/Card/Buttons/Home`);  // the card has slid in
