@@ -221,6 +221,10 @@ async function twoPlayers(url, rooms, badUrl) {
     const left = await ada.heard("OnPlayerLeftRoom");
     check(left.player.nickName === "Bo", "the first page hears the second leave");
 
+    // The room client is the two-player mode's: its connection opened the two-player menu. A reload
+    // starts afresh on the main menu.
+    const heardBefore = [...ada.console];
+    await ada.load(true);
     await ada.click(menu.tappables.find((t) => t.label === "Scores").path);
     const board = await ada.waitFor("the leaderboard", (s) => s.leaderboard && s.leaderboard.state !== "Loading");
     const mara = board.leaderboard.top?.find((line) => line.nickname === "Mara");
@@ -229,7 +233,7 @@ async function twoPlayers(url, rooms, badUrl) {
     await ada.shot("scores");
     const identity = JSON.parse(await ada.browser.evaluate(`localStorage.getItem("zonko/games-identity.json")`) || "{}");
     check(/^[0-9a-f]{64}$/.test(identity.secret || ""), "the player's identity is kept in the page's storage");
-    const told = [...ada.console, ...bo.console].filter((line) => line.includes(identity.secret)).length;
+    const told = [...heardBefore, ...ada.console, ...bo.console].filter((line) => line.includes(identity.secret)).length;
     check(told === 0, "its secret is never logged");
 
     await bo.browser.send("Page.navigate", { url: badUrl });
