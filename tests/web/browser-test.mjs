@@ -12,8 +12,10 @@
 // Every page is opened with the address of a real room service the test starts (the desktop build's
 // zonko-rooms, on a free loopback port): two pages meet in a room through the game's own room client
 // (the page's zonkoNet) and relay events to each other, and Scores shows that service's leaderboard
-// with the score a desktop player (the desktop build's headless zonko) posted there. A page whose
-// address names no ws:// or wss:// service says so and plays on without one.
+// with the score a desktop player (the desktop build's headless zonko) posted there. A page and a
+// desktop player then search for a random match there, meet and play it to its result, tapped on the
+// page's canvas and read from both dumps. A page whose address names no ws:// or wss:// service says so
+// and plays on without one.
 //
 // --figures prints the load time to the main menu, the median frame time over 300 frames on a question
 // screen and the compressed size of what the page downloads, instead of testing.
