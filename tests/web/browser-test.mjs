@@ -298,7 +298,7 @@ function matchQuestion(game, finished) {
 async function answerRight(game, finished) {
   const shown = await matchQuestion(game, finished);
   const deadline = Date.now() + kStepSeconds * 1000;
-  for (let attempt = 0; Date.now() < deadline; ++attempt) {
+  while (Date.now() < deadline) {
     await sleep(700);
     const now = await game.dump();
     if (now.status !== "InSession" || now.multiplayer.finished > finished) return shown.question.pattern;
@@ -348,7 +348,7 @@ async function randomMatch(url, rooms) {
     for (let finished = 0; finished < 5; ++finished) patterns.push(await answerRight(page, finished));
     console.log(`  (the match's questions: ${patterns.join(", ")})`);
     const result = await page.waitFor("the match's result", (s) => kResultScreens.includes(s.screen));
-    check(result.screen === "MultiplayerWin", `every answer right wins the match on the page (${result.screen})`);
+    check(result.screen === "MultiplayerWin", `the right answers win the match on the page (${result.screen})`);
     await page.tappable(`Base/${result.screen}/Card/Buttons/Home`);  // the card has slid in
     const shown = await page.dump();
     await page.shot("duel-3-result");
