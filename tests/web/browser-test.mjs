@@ -12,8 +12,10 @@
 // Every page is opened with the address of a real room service the test starts (the desktop build's
 // zonko-rooms, on a free loopback port): two pages meet in a room through the game's own room client
 // (the page's zonkoNet) and relay events to each other, and Scores shows that service's leaderboard
-// with the score a desktop player (the desktop build's headless zonko) posted there. A page whose
-// address names no ws:// or wss:// service says so and plays on without one.
+// with the score a desktop player (the desktop build's headless zonko) posted there. A page and a
+// desktop player then search for a random match there, meet and play it to its result, tapped on the
+// page's canvas and read from both dumps. A page whose address names no ws:// or wss:// service says so
+// and plays on without one.
 //
 // --figures prints the load time to the main menu, the median frame time over 300 frames on a question
 // screen and the compressed size of what the page downloads, instead of testing.
@@ -21,7 +23,7 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { createServer as createTcpServer } from "node:net";
 import { join, resolve } from "node:path";
 import { Browser } from "./chromium.mjs";
-import { clearLevelAs, startRoomService } from "./room-service.mjs";
+import { clearLevelAs, playAs, startRoomService } from "./room-service.mjs";
 import { fileFor, serve } from "./serve.mjs";
 
 const kWidth = 1280, kHeight = 720;            // the page's viewport, CSS pixels
@@ -129,8 +131,16 @@ class Game {
   press(path) { return this.mouse(["mouseMoved", "mousePressed"], path); }
   release(path) { return this.mouse(["mouseReleased"], path); }
 
-  async touch(path) {
-    const target = await this.tappable(path);
+  async touch(path) { await this.fingerOn(await this.tappable(path)); }
+
+  // A finger on the tappable at `path` where it is now, moving or not; false when it takes no taps.
+  async touchNow(path) {
+    const target = (await this.dump())?.tappables.find((t) => t.path === path && t.reachable && t.interactable);
+    if (target) await this.fingerOn(target);
+    return target !== undefined;
+  }
+
+  async fingerOn(target) {
     const at = Game.pagePoint(target.x, target.y);
     await this.browser.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ ...at, id: 1 }] });
     await this.browser.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
@@ -138,6 +148,14 @@ class Game {
 
   async pressKey(key, code) {
     for (const type of ["keyDown", "keyUp"]) await this.browser.send("Input.dispatchKeyEvent", { type, key, code, windowsVirtualKeyCode: 27 });
+  }
+
+  // Types `text` on the keyboard, one key at a time.
+  async type(text) {
+    for (const key of text) {
+      await this.browser.send("Input.dispatchKeyEvent", { type: "keyDown", key, text: key });
+      await this.browser.send("Input.dispatchKeyEvent", { type: "keyUp", key });
+    }
   }
 
   // A question on screen whose options take taps: its clock has run past the moment the answers open
@@ -205,6 +223,10 @@ async function twoPlayers(url, rooms, badUrl) {
     const left = await ada.heard("OnPlayerLeftRoom");
     check(left.player.nickName === "Bo", "the first page hears the second leave");
 
+    // The room client is the two-player mode's: its connection opened the two-player menu. A reload
+    // starts afresh on the main menu.
+    const heardBefore = [...ada.console];
+    await ada.load(true);
     await ada.click(menu.tappables.find((t) => t.label === "Scores").path);
     const board = await ada.waitFor("the leaderboard", (s) => s.leaderboard && s.leaderboard.state !== "Loading");
     const mara = board.leaderboard.top?.find((line) => line.nickname === "Mara");
@@ -213,7 +235,7 @@ async function twoPlayers(url, rooms, badUrl) {
     await ada.shot("scores");
     const identity = JSON.parse(await ada.browser.evaluate(`localStorage.getItem("zonko/games-identity.json")`) || "{}");
     check(/^[0-9a-f]{64}$/.test(identity.secret || ""), "the player's identity is kept in the page's storage");
-    const told = [...ada.console, ...bo.console].filter((line) => line.includes(identity.secret)).length;
+    const told = [...heardBefore, ...ada.console, ...bo.console].filter((line) => line.includes(identity.secret)).length;
     check(told === 0, "its secret is never logged");
 
     await bo.browser.send("Page.navigate", { url: badUrl });
@@ -244,6 +266,108 @@ async function twoPlayers(url, rooms, badUrl) {
       const started = await bo.waitFor("the game to start", (d) => d.frame > 0 && d.roomClient);
       check(started.roomClient.address === taken, `the page's ${given} -> "${started.roomClient.address}"`);
     }
+  });
+}
+
+const kOpponentCard = "Base/MultiplayerGamePanel/Search/Cards/OpponentName";
+const kResultScreens = ["MultiplayerWin", "MultiplayerLose", "MultiplayerDrawn"];
+
+// The desktop player's side of a random match against `opponent`: it searches (and so joins the room
+// the page waits in), dumps once the opponent's card names the page's player, answers the first four
+// questions wrong, leaves the fifth to the match clock and dumps its result.
+function desktopMatchScript(name, opponent) {
+  const lines = [`set player.playerName "${name}"`, "wait 2.1", "button Multiplayer",
+    "await 10 multiplayer.status ConnectedToLobby", "button RandomPlay",
+    `await 20 objects.${kOpponentCard}.text ${opponent}`, "dump", "await 20 multiplayer.phase InSession"];
+  for (let finished = 1; finished <= 4; ++finished)
+    lines.push("await 10 status InSession", "wait 1.5", "answer wrong", `await 10 multiplayer.finished ${finished}`);
+  lines.push("await 60 screen MultiplayerLose", "wait 1", "dump", "");
+  return lines.join("\n");
+}
+
+// The match's question after `finished` ones, once it is on screen.
+function matchQuestion(game, finished) {
+  return game.waitFor(`question ${finished + 1} of the match`, (s) => s.status === "InSession" &&
+    s.multiplayer?.finished === finished && s.question?.options?.length > 0);
+}
+
+// Answers the match's question after `finished` ones as a player who knows the trick: the right
+// option, or the pictures in the order of their steps once every one takes taps. A finger that came
+// before the input opened (a shuffle can take seconds), or missed a moving picture, tries again. The
+// question's pattern.
+async function answerRight(game, finished) {
+  const shown = await matchQuestion(game, finished);
+  const deadline = Date.now() + kStepSeconds * 1000;
+  while (Date.now() < deadline) {
+    await sleep(700);
+    const now = await game.dump();
+    if (now.status !== "InSession" || now.multiplayer.finished > finished) return shown.question.pattern;
+    const options = now.question?.options ?? [];
+    const takesTaps = (o) => now.tappables.some((t) => t.path === o.path && t.reachable && t.interactable);
+    const stepped = options.filter((o) => o.steps.length > 0).sort((a, b) => a.steps[0].number - b.steps[0].number);
+    const taps = stepped.length > 0 ? (stepped.every(takesTaps) ? stepped : []) : options.filter((o) => o.correct && takesTaps(o)).slice(0, 1);
+    for (const option of taps) {
+      await game.touchNow(option.path);
+      await sleep(150);
+    }
+  }
+  throw new Error(`question ${finished + 1} of the match (${shown.question.pattern}) took none of the taps`);
+}
+
+// A page and a desktop player search for a random match on the same service: they meet, each with the
+// other's name on the opponent card, play the five questions, and the page's player (who knows every
+// trick, though a timed catch may miss) wins what the desktop player (every answer wrong) loses.
+async function randomMatch(url, rooms) {
+  console.log("a random match between the page and a desktop player on that service");
+  await withGame(url, async (page) => {
+    const menu = await page.load();
+    await page.touch("Base/MainMenu/Buttons/TwoPlayer");
+    const isField = (t) => t.kind === "InputField" && t.path.startsWith("Base/Login/");
+    const login = await page.waitFor("the nickname screen", (s) => s.tappables.some(isField));
+    await page.touch(login.tappables.find(isField).path);
+    await page.type("Wren");
+    await page.touch("Base/Login/Card/Continue");
+    const lobby = await page.waitFor("the two-player menu", (s) => s.multiplayer?.status === "ConnectedToLobby" && s.screen === "MultiplayerMode");
+    check(lobby.player.playerName === "Wren", `a nickname typed on the page opens the two-player menu (${lobby.player.playerName})`);
+    await page.touch("Base/MultiplayerMode/Card/Modes/Random");
+    const alone = await page.waitFor("a room to wait in", (s) => s.multiplayer?.status === "JoinedRoom");
+    check(alone.multiplayer.room?.players === 1 && alone.multiplayer.room.master, "nobody else searches yet: the page opens a room and waits there");
+
+    // The desktop player searches once the page waits: the service puts it in the page's room.
+    const desktop = playAs(join(desktopDir, "zonko"), rooms, "Tobias", desktopMatchScript("Tobias", "Wren"))
+      .then((dumps) => ({ dumps }), (error) => ({ error, dumps: [] }));
+    const met = await page.waitFor("the opponent's card", (s) => s.objects[kOpponentCard]?.active && s.objects[kOpponentCard].text === "Tobias");
+    check(met.multiplayer.opponent === "Tobias" && met.multiplayer.room?.players === 2 && !met.multiplayer.computer,
+      `a desktop player joins that room: the page's opponent card names "${met.objects[kOpponentCard].text}"`);
+    await page.shot("duel-1-opponent");
+
+    await matchQuestion(page, 0);
+    await sleep(700);
+    await page.shot("duel-2-question");
+    const patterns = [];
+    for (let finished = 0; finished < 5; ++finished) patterns.push(await answerRight(page, finished));
+    console.log(`  (the match's questions: ${patterns.join(", ")})`);
+    const result = await page.waitFor("the match's result", (s) => kResultScreens.includes(s.screen));
+    check(result.screen === "MultiplayerWin", `the right answers win the match on the page (${result.screen})`);
+    await page.tappable(`Base/${result.screen}/Card/Buttons/Home`);  // the card has slid in
+    const shown = await page.dump();
+    await page.shot("duel-3-result");
+
+    const { dumps, error } = await desktop;
+    check(error === undefined, `the desktop player's script plays to its end${error ? `: ${error.message}` : ""}`);
+    const [found, end] = dumps;
+    check(found?.objects[kOpponentCard].text === "Wren" && found.multiplayer.opponent === "Wren",
+      `the desktop's opponent card names the page's player (${found?.objects[kOpponentCard].text})`);
+    check(found?.multiplayer.room?.name === met.multiplayer.room.name && !found.multiplayer.room.master,
+      `both play in the page's room (${found?.multiplayer.room?.name})`);
+    const [mine, theirs] = [shown.multiplayer.myScore, shown.multiplayer.opponentScore];
+    check(end?.screen === "MultiplayerLose" && end.multiplayer.myScore === theirs && end.multiplayer.opponentScore === mine && mine > theirs,
+      `the desktop player loses the same match (${mine}:${theirs} on the page, ${end?.multiplayer.myScore}:${end?.multiplayer.opponentScore} on the desktop)`);
+    check(end?.player.TotalLives === found?.player.TotalLives - 1, `and pays a life for it (${found?.player.TotalLives} -> ${end?.player.TotalLives})`);
+    const reward = Number(shown.objects["Base/MultiplayerWin/Card/Value/Text"]?.text);
+    const paid = await page.waitFor("the reward to count up", (s) => s.player.Score === menu.player.Score + reward);
+    check(reward === 10 && paid.player.WinStreak_Multiplayer === 1,
+      `the page's player's main score grows by the win's reward (${menu.player.Score} -> ${paid.player.Score})`);
   });
 }
 
@@ -444,6 +568,7 @@ try {
   } else {
     servedFiles();
     await twoPlayers(url, rooms, `${page}?service=${encodeURIComponent("http://127.0.0.1:1/")}`);
+    await randomMatch(url, rooms);
     await playthrough(url);
     await damagedSave(url);
     await brokenStorage(url);
