@@ -1,6 +1,5 @@
 #include "presentation/scene/MenuScreens.h"
 
-#include <cctype>
 #include <string>
 #include <utility>
 
