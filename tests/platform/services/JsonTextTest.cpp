@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -138,6 +139,41 @@ TEST(JsonText, TheCallbackSeesWhatTheLibrarysParserCallbackSees) {
     ASSERT_FALSE(ParseJsonText<json>(text, {}, recorder(ours)).problem);
     EXPECT_EQ(json::parse(text, recorder(library)), ParseJsonText<json>(text).value);
     EXPECT_EQ(ours, library);
+}
+
+// Broken and odd texts made from a small one: the reader takes what the library takes, with the same
+// value, and refuses what it refuses (past the game's own limits, which the library does not have).
+TEST(JsonText, MutatedTextsAreTakenAndRefusedAsTheLibraryDoes) {
+    const std::string seed =
+        R"({"a": [1, -2, 3.5e2, true, null, "x\u00e9\n"], "b": {"c": "Zoë", "d": [[], {}]}, "e": 18446744073709551615})";
+    const std::string pieces[] = {"{", "}", "[", "]", ",", ":", "\"", "\\", "-", "0", "1e", ".", "e+", "\\u",
+                                  "d83d", "\xc3", "\xff", " ", "\t", "\n", "tru", "nul", "\"k\": 1"};
+    std::mt19937 random(20261225u);
+    const auto pick = [&](size_t below) { return std::uniform_int_distribution<size_t>(0, below - 1)(random); };
+    int taken = 0;
+    int refused = 0;
+    for (int run = 0; run < 20'000; ++run) {
+        std::string text = seed;
+        for (size_t edits = 1 + pick(3); edits > 0; --edits) {
+            const size_t at = pick(text.size() + 1);
+            if (pick(2) == 0 && at < text.size())
+                text.erase(at, 1 + pick(4));
+            else
+                text.insert(at, pieces[pick(std::size(pieces))]);
+        }
+        const auto ours = ParseJsonText<json>(text, {.refuseRepeatedKeys = false});
+        const json library = json::parse(text, nullptr, false);
+        if (ours.problem && ours.problem->kind != JsonTextProblem::Kind::Syntax) continue;
+        ASSERT_EQ(!ours.problem, !library.is_discarded()) << text << "\n" << (ours.problem ? ours.problem->Text() : "");
+        if (ours.problem) {
+            ++refused;
+            continue;
+        }
+        ++taken;
+        ASSERT_EQ(ours.value.dump(), library.dump()) << text;
+    }
+    EXPECT_GT(taken, 1000);
+    EXPECT_GT(refused, 1000);
 }
 
 TEST(JsonText, TellsUtf8FromOtherBytes) {
