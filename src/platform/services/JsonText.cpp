@@ -391,11 +391,10 @@ private:
             uint64_t value = 0;
             if (std::from_chars(start, _at, value).ec == std::errc()) return Json(value);
         }
-        double value = 0;
-        if (std::from_chars(start, _at, value).ec == std::errc()) return Json(value);
-        // Out of range either way: a number too small becomes 0 or a subnormal, as it would anywhere.
+        // strtod, as the browser's library has no from_chars for doubles; the game keeps the C locale,
+        // so its decimal point is JSON's. A number too small becomes 0 or a subnormal, as anywhere.
         const std::string token(start, _at);
-        value = std::strtod(token.c_str(), nullptr);
+        const double value = std::strtod(token.c_str(), nullptr);
         if (std::isinf(value)) Fail(start, Kind::TooLarge, fmt::format("the number {} is too large", Shown(token)));
         return Json(value);
     }
