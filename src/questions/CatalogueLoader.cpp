@@ -30,12 +30,33 @@ using Tavrix::Core::Extension::NamedEnum;
 
 constexpr double kAnyNumber = -std::numeric_limits<double>::infinity();
 
-void Add(Problems& out, std::string field, std::string message) {
-    out.push_back({std::move(field), std::move(message)});
+// Where a value sits in its record ("Options[2].Sprite"), spelled out only when a problem names it: a
+// record's fields are read far more often than they are wrong.
+class FieldPath {
+public:
+    FieldPath() = default;
+    FieldPath(const FieldPath& parent, std::string_view key) : _parent(&parent), _key(key) {}
+    FieldPath(const FieldPath& parent, size_t index) : _parent(&parent), _index(index) {}
+
+    std::string Text() const {
+        if (!_parent) return {};
+        std::string text = _parent->Text();
+        if (_index) return fmt::format("{}[{}]", text, *_index);
+        return text.empty() ? std::string(_key) : text + "." + std::string(_key);
+    }
+
+private:
+    const FieldPath* _parent = nullptr;  // none at the record itself
+    std::string_view _key;
+    std::optional<size_t> _index;
+};
+
+void Add(Problems& out, const FieldPath& field, std::string message) {
+    out.push_back({field.Text(), std::move(message)});
 }
 
-std::string Join(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
+void Add(Problems& out, std::string field, std::string message) {
+    out.push_back({std::move(field), std::move(message)});
 }
 
 // ---- messages ------------------------------------------------------------------------------------------
@@ -99,17 +120,17 @@ std::string Suggestion(std::string_view typed, const std::vector<std::string_vie
 
 // Every reader leaves `out` as it was when the value is wrong, and adds one problem at `path`.
 // `least` is the smallest number allowed; the other readers ignore it.
-void ReadValue(const Json& v, const std::string& path, bool& out, Problems& p, double least);
-void ReadValue(const Json& v, const std::string& path, int32_t& out, Problems& p, double least);
-void ReadValue(const Json& v, const std::string& path, float& out, Problems& p, double least);
-void ReadValue(const Json& v, const std::string& path, std::string& out, Problems& p, double least);
-void ReadValue(const Json& v, const std::string& path, Engine::Color& out, Problems& p, double least);
-void ReadValue(const Json& v, const std::string& path, SequenceOfClick& out, Problems& p, double least);
-void ReadValue(const Json& v, const std::string& path, BaseSpriteHolder& out, Problems& p, double least);
-void ReadValue(const Json& v, const std::string& path, AnswerSpriteHolder& out, Problems& p, double least);
-void ReadValue(const Json& v, const std::string& path, IntroForQuestion& out, Problems& p, double least);
-void ReadValue(const Json& v, const std::string& path, IfElsePattern& out, Problems& p, double least);
-void ReadValue(const Json& v, const std::string& path, ObjectsInPreviousPattern& out, Problems& p, double least);
+void ReadValue(const Json& v, const FieldPath& path, bool& out, Problems& p, double least);
+void ReadValue(const Json& v, const FieldPath& path, int32_t& out, Problems& p, double least);
+void ReadValue(const Json& v, const FieldPath& path, float& out, Problems& p, double least);
+void ReadValue(const Json& v, const FieldPath& path, std::string& out, Problems& p, double least);
+void ReadValue(const Json& v, const FieldPath& path, Engine::Color& out, Problems& p, double least);
+void ReadValue(const Json& v, const FieldPath& path, SequenceOfClick& out, Problems& p, double least);
+void ReadValue(const Json& v, const FieldPath& path, BaseSpriteHolder& out, Problems& p, double least);
+void ReadValue(const Json& v, const FieldPath& path, AnswerSpriteHolder& out, Problems& p, double least);
+void ReadValue(const Json& v, const FieldPath& path, IntroForQuestion& out, Problems& p, double least);
+void ReadValue(const Json& v, const FieldPath& path, IfElsePattern& out, Problems& p, double least);
+void ReadValue(const Json& v, const FieldPath& path, ObjectsInPreviousPattern& out, Problems& p, double least);
 
 // The enumerations' own names, for messages.
 template <typename E>
@@ -130,7 +151,7 @@ template <>
 constexpr std::string_view kEnumName<ObjectsInPrevious> = "ObjectsInPrevious";
 
 template <NamedEnum E>
-void ReadValue(const Json& v, const std::string& path, E& out, Problems& p, double) {
+void ReadValue(const Json& v, const FieldPath& path, E& out, Problems& p, double) {
     static_assert(!kEnumName<E>.empty(), "name the enumeration for messages");
     if (!v.is_string()) {
         Add(p, path, fmt::format("{} values are written by name, found {}", kEnumName<E>, Describe(v)));
@@ -144,24 +165,24 @@ void ReadValue(const Json& v, const std::string& path, E& out, Problems& p, doub
 }
 
 template <typename T>
-void ReadValue(const Json& v, const std::string& path, std::vector<T>& out, Problems& p, double least) {
+void ReadValue(const Json& v, const FieldPath& path, std::vector<T>& out, Problems& p, double least) {
     if (!v.is_array()) {
         Add(p, path, fmt::format("must be a list [ … ], found {}", Describe(v)));
         return;
     }
     std::vector<T> items(v.size());
-    for (size_t i = 0; i < v.size(); ++i) ReadValue(v[i], fmt::format("{}[{}]", path, i), items[i], p, least);
+    for (size_t i = 0; i < v.size(); ++i) ReadValue(v[i], FieldPath(path, i), items[i], p, least);
     out = std::move(items);
 }
 
 template <typename T>
-void ReadValue(const Json& v, const std::string& path, std::optional<T>& out, Problems& p, double least) {
+void ReadValue(const Json& v, const FieldPath& path, std::optional<T>& out, Problems& p, double least) {
     T value{};
     ReadValue(v, path, value, p, least);
     out = std::move(value);
 }
 
-void ReadValue(const Json& v, const std::string& path, bool& out, Problems& p, double) {
+void ReadValue(const Json& v, const FieldPath& path, bool& out, Problems& p, double) {
     if (v.is_boolean())
         out = v.get<bool>();
     else
@@ -173,7 +194,7 @@ std::string TooSmall(double least, const Json& v) {
                       : fmt::format("must be at least {}, found {}", least, v.dump());
 }
 
-void ReadValue(const Json& v, const std::string& path, int32_t& out, Problems& p, double least) {
+void ReadValue(const Json& v, const FieldPath& path, int32_t& out, Problems& p, double least) {
     const double number = v.is_number() ? v.get<double>() : 0;
     if (!v.is_number() || std::floor(number) != number) {
         Add(p, path, fmt::format("must be a whole number, found {}", Describe(v)));
@@ -191,7 +212,7 @@ void ReadValue(const Json& v, const std::string& path, int32_t& out, Problems& p
         out = static_cast<int32_t>(number);
 }
 
-void ReadValue(const Json& v, const std::string& path, float& out, Problems& p, double least) {
+void ReadValue(const Json& v, const FieldPath& path, float& out, Problems& p, double least) {
     if (!v.is_number()) {
         Add(p, path, fmt::format("must be a number, found {}", Describe(v)));
         return;
@@ -205,14 +226,14 @@ void ReadValue(const Json& v, const std::string& path, float& out, Problems& p, 
         out = static_cast<float>(number);
 }
 
-void ReadValue(const Json& v, const std::string& path, std::string& out, Problems& p, double) {
+void ReadValue(const Json& v, const FieldPath& path, std::string& out, Problems& p, double) {
     if (v.is_string())
         out = v.get<std::string>();
     else
         Add(p, path, fmt::format("must be a text in quotes, found {}", Describe(v)));
 }
 
-void ReadValue(const Json& v, const std::string& path, Engine::Color& out, Problems& p, double) {
+void ReadValue(const Json& v, const FieldPath& path, Engine::Color& out, Problems& p, double) {
     if (!v.is_string() || !Engine::Color::TryParseHtml(v.get_ref<const std::string&>(), out))
         Add(p, path, fmt::format("must be a colour \"#RRGGBBAA\", found {}", Describe(v)));
 }
@@ -222,21 +243,21 @@ void ReadValue(const Json& v, const std::string& path, Engine::Color& out, Probl
 template <typename Record>
 struct Field {
     std::string_view name;
-    std::function<void(const Json&, const std::string&, Record&, Problems&)> read;
+    std::function<void(const Json&, const FieldPath&, Record&, Problems&)> read;
 };
 
 // A field read into `member` (of Record or one of its bases); numbers below `least` are refused.
 template <typename Record, typename Owner, typename Value>
 Field<Record> F(std::string_view name, Value Owner::*member, double least = kAnyNumber) {
     static_assert(std::is_base_of_v<Owner, Record>);
-    return {name, [member, least](const Json& v, const std::string& path, Record& record, Problems& p) {
+    return {name, [member, least](const Json& v, const FieldPath& path, Record& record, Problems& p) {
                 ReadValue(v, path, record.*member, p, least);
             }};
 }
 
 // Reads the object's fields, in the file's order; unknown keys are problems (they are usually typos).
 template <typename Record>
-void ReadObject(const Json& v, const std::string& path, Record& record, const std::vector<Field<Record>>& fields,
+void ReadObject(const Json& v, const FieldPath& path, Record& record, const std::vector<Field<Record>>& fields,
                 Problems& p) {
     if (!v.is_object()) {
         Add(p, path, fmt::format("must be an object {{ … }}, found {}", Describe(v)));
@@ -247,16 +268,16 @@ void ReadObject(const Json& v, const std::string& path, Record& record, const st
         const auto field =
             std::find_if(fields.begin(), fields.end(), [&](const Field<Record>& f) { return f.name == key; });
         if (field != fields.end()) {
-            field->read(item.value(), Join(path, key), record, p);
+            field->read(item.value(), FieldPath(path, key), record, p);
             continue;
         }
         std::vector<std::string_view> names;
         for (const auto& f : fields) names.push_back(f.name);
-        Add(p, Join(path, key), fmt::format("unknown field{}", Suggestion(key, names)));
+        Add(p, FieldPath(path, key), fmt::format("unknown field{}", Suggestion(key, names)));
     }
 }
 
-void ReadValue(const Json& v, const std::string& path, SequenceOfClick& out, Problems& p, double) {
+void ReadValue(const Json& v, const FieldPath& path, SequenceOfClick& out, Problems& p, double) {
     static const std::vector<Field<SequenceOfClick>> fields = {
         F<SequenceOfClick>("SequenceNumber", &SequenceOfClick::SequenceNumber, 1),
         F<SequenceOfClick>("RequiredClicks", &SequenceOfClick::RequiredClicks, 0),
@@ -275,12 +296,12 @@ std::vector<Field<Holder>> PictureFields() {
     };
 }
 
-void ReadValue(const Json& v, const std::string& path, BaseSpriteHolder& out, Problems& p, double) {
+void ReadValue(const Json& v, const FieldPath& path, BaseSpriteHolder& out, Problems& p, double) {
     static const std::vector<Field<BaseSpriteHolder>> fields = PictureFields<BaseSpriteHolder>();
     ReadObject(v, path, out, fields, p);
 }
 
-void ReadValue(const Json& v, const std::string& path, AnswerSpriteHolder& out, Problems& p, double) {
+void ReadValue(const Json& v, const FieldPath& path, AnswerSpriteHolder& out, Problems& p, double) {
     static const std::vector<Field<AnswerSpriteHolder>> fields = [] {
         auto all = PictureFields<AnswerSpriteHolder>();
         all.push_back(F<AnswerSpriteHolder>("IsCorrect", &AnswerSpriteHolder::IsCorrect));
@@ -291,7 +312,7 @@ void ReadValue(const Json& v, const std::string& path, AnswerSpriteHolder& out, 
     ReadObject(v, path, out, fields, p);
 }
 
-void ReadValue(const Json& v, const std::string& path, IntroForQuestion& out, Problems& p, double) {
+void ReadValue(const Json& v, const FieldPath& path, IntroForQuestion& out, Problems& p, double) {
     static const std::vector<Field<IntroForQuestion>> fields = {
         F<IntroForQuestion>("IntroText", &IntroForQuestion::IntroText),
         F<IntroForQuestion>("HasTimer", &IntroForQuestion::HasTimer),
@@ -301,7 +322,7 @@ void ReadValue(const Json& v, const std::string& path, IntroForQuestion& out, Pr
     ReadObject(v, path, out, fields, p);
 }
 
-void ReadValue(const Json& v, const std::string& path, IfElsePattern& out, Problems& p, double) {
+void ReadValue(const Json& v, const FieldPath& path, IfElsePattern& out, Problems& p, double) {
     static const std::vector<Field<IfElsePattern>> fields = {
         F<IfElsePattern>("QuestionAppear", &IfElsePattern::QuestionAppear),
         F<IfElsePattern>("IfFirst", &IfElsePattern::IfFirst),
@@ -310,7 +331,7 @@ void ReadValue(const Json& v, const std::string& path, IfElsePattern& out, Probl
     ReadObject(v, path, out, fields, p);
 }
 
-void ReadValue(const Json& v, const std::string& path, ObjectsInPreviousPattern& out, Problems& p, double) {
+void ReadValue(const Json& v, const FieldPath& path, ObjectsInPreviousPattern& out, Problems& p, double) {
     static const std::vector<Field<ObjectsInPreviousPattern>> fields = {
         F<ObjectsInPreviousPattern>("Mode", &ObjectsInPreviousPattern::Mode),
     };
@@ -354,7 +375,7 @@ const std::vector<Field<BaseQuestion>>& QuestionFields() {
 // half-read record they would only repeat the field problems).
 BaseQuestion ReadQuestion(const Json& v, Problems& p) {
     BaseQuestion question;
-    ReadObject(v, "", question, QuestionFields(), p);
+    ReadObject(v, FieldPath(), question, QuestionFields(), p);
     // Every field but this one may be left out: the zero pattern would turn a forgotten name into a
     // monkey chase with a page of baffling problems.
     if (v.is_object() && !v.contains("Pattern")) Add(p, "Pattern", "missing: every question names its pattern");
@@ -446,7 +467,7 @@ public:
         auto parsed = Engine::ParseJsonText<Json>(text);
         // A key written twice is an author's slip: only then is the text read again with the finder, whose
         // callback on every value is a third of the reading, to name the record each repeated key is in.
-        if (parsed.problem && parsed.problem->repeatedKey)
+        if (parsed.problem && parsed.problem->kind == Engine::JsonTextProblem::Kind::RepeatedKey)
             parsed = Engine::ParseJsonText<Json>(text, {.refuseRepeatedKeys = false}, std::ref(duplicates));
         if (parsed.problem) {
             FileProblem("", parsed.problem->Text());

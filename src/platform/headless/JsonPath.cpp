@@ -110,10 +110,11 @@ JsonPathResult ResolveJsonPath(const json& document, std::string_view path) {
 
 ScriptValueResult ParseScriptValue(std::string_view text) {
     if (!IsUtf8(text)) return {json(json::value_t::discarded), "the value is not UTF-8 text"};
-    if (const auto problem = CheckJsonText(text)) return {json(json::value_t::discarded), "the value: " + problem->Text()};
-    json value = json::parse(text, nullptr, false);
-    if (value.is_discarded()) value = std::string(text);
-    return {std::move(value), {}};
+    auto parsed = ParseJsonText<json>(text);
+    if (!parsed.problem) return {std::move(parsed.value), {}};
+    // A value that is not JSON is the text itself (a screen's name, say); one past the limits is refused.
+    if (parsed.problem->kind == JsonTextProblem::Kind::Syntax) return {json(std::string(text)), {}};
+    return {json(json::value_t::discarded), "the value: " + parsed.problem->Text()};
 }
 
 bool MatchesExpected(const json& actual, std::string_view expectedText) {

@@ -2,6 +2,8 @@
 // JSON text from outside the program (the save file, the authored data, a script's values), read under
 // the game's limits: nesting no deeper than a record ever needs, numbers within the range of a double,
 // optionally no key written twice in one object. Every problem names the line and column where it is.
+// The reader is the game's own: the catalogues are most of what a start reads, and the library's parser,
+// with a separate pass for the limits, took most of the start-up.
 
 #include <cstddef>
 #include <optional>
@@ -13,7 +15,8 @@
 namespace Engine {
 
 // Deeper than any file the game writes or ships (a catalogue nests six levels); a deeper text is
-// refused before it is parsed, so no reader, copy or dump of it can run out of stack.
+// refused where it goes too deep, so neither the reader nor any copy or dump of its value can run out
+// of stack.
 inline constexpr int kDeepestJson = 64;
 
 struct JsonTextRules {
@@ -22,10 +25,17 @@ struct JsonTextRules {
 };
 
 struct JsonTextProblem {
+    enum class Kind {
+        Syntax,       // not JSON at all
+        TooDeep,      // nested past the rules' depth
+        TooLarge,     // a number past the range of a double
+        RepeatedKey,  // a key written twice in one object
+    };
+
     size_t line = 1;    // from 1
     size_t column = 1;  // from 1, in characters
     std::string message;
-    bool repeatedKey = false;  // the problem is a key written twice in one object
+    Kind kind = Kind::Syntax;
 
     // "line 3, column 14: <message>"
     std::string Text() const;
@@ -34,34 +44,20 @@ struct JsonTextProblem {
 // The problem at byte `offset` of `text` (an offset past the end is the end).
 JsonTextProblem ProblemAt(std::string_view text, size_t offset, std::string message);
 
-// What the JSON library would take but the game must not: nesting past `rules.deepest`, a number too
-// large for a double, a repeated key. Nothing when none is found; syntax is left to the parser.
-std::optional<JsonTextProblem> CheckJsonText(std::string_view text, const JsonTextRules& rules = {});
-
 // True when `text` is well-formed UTF-8 (what a JSON text, and so the save file, must hold).
 bool IsUtf8(std::string_view text);
-
-// The library's parse error as a problem at its place (its own position prefix dropped).
-JsonTextProblem ParseProblem(std::string_view text, const nlohmann::detail::exception& error, size_t byte);
 
 template <typename Json>
 struct JsonTextResult {
     Json value;                              // discarded when there is a problem
-    std::optional<JsonTextProblem> problem;
+    std::optional<JsonTextProblem> problem;  // the first one in the text
 };
 
-// Parses `text` under `rules`; `callback` as the library's parser callback (it may observe, not filter).
+// Reads `text` under `rules` in one pass, syntax and limits alike, and stops at its first problem.
+// `callback` sees what the library's parser callback would see (it may observe, not filter). Read for
+// nlohmann::json and nlohmann::ordered_json.
 template <typename Json>
 JsonTextResult<Json> ParseJsonText(std::string_view text, const JsonTextRules& rules = {},
-                                   typename Json::parser_callback_t callback = nullptr) {
-    if (auto problem = CheckJsonText(text, rules)) return {Json(Json::value_t::discarded), std::move(problem)};
-    try {
-        return {Json::parse(text, std::move(callback)), std::nullopt};
-    } catch (const typename Json::parse_error& error) {
-        return {Json(Json::value_t::discarded), ParseProblem(text, error, error.byte)};
-    } catch (const typename Json::exception& error) {
-        return {Json(Json::value_t::discarded), ParseProblem(text, error, 0)};
-    }
-}
+                                   const typename Json::parser_callback_t& callback = nullptr);
 
 }  // namespace Engine
