@@ -69,6 +69,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     auto self = std::move(*it);
     siblings.erase(it);
     _parent = nullptr;
+    ++_world->_structureVersion;
     return self;
 }
 

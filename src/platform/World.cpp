@@ -109,6 +109,7 @@ void World::RunBehaviours(void (Component::*hook)()) {
 // ---- life cycle ------------------------------------------------------------------------------------
 
 void World::ComponentActivated(Component& c) {
+    ++_structureVersion;
     if (_buildDepth > 0) {
         _built.emplace_back(&c);
         return;
@@ -128,6 +129,7 @@ void World::ComponentActivated(Component& c) {
 }
 
 void World::ComponentDeactivated(Component& c) {
+    ++_structureVersion;
     if (c._onEnableCalled) {
         c._onEnableCalled = false;
         if (c._behaviourSlot < _behaviours.size() && _behaviours[c._behaviourSlot] == &c) {
@@ -159,6 +161,7 @@ GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = object.get();
     raw->_parent = holder;
+    ++_structureVersion;
     holder->_children.push_back(std::move(object));
     raw->PropagateActive(holder->_activeInHierarchy);
     return raw;

@@ -92,6 +92,9 @@ public:
     std::vector<GameObject*> RootObjects() const;
     // Walks every object, parents before children, in drawing order.
     void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive = false) const;
+    // Grows whenever an object is made, moved or taken out, or a component starts or stops running: what
+    // a system found by walking the hierarchy holds until it grows.
+    uint64_t structureVersion() const { return _structureVersion; }
 
     // Scenes and templates: builders registered by name.
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -159,6 +162,7 @@ private:
     std::vector<GameObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
     int _buildDepth = 0;
+    uint64_t _structureVersion = 0;
     std::vector<Ref<Component>> _built;
     double _fixedAccumulator = 0;
     bool _applicationPaused = false;

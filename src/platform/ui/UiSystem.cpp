@@ -234,10 +234,16 @@ std::vector<Tappable> UiSystem::Tappables() const {
 // ---- layout and drawing ----------------------------------------------------------------------------
 
 void UiSystem::RunLayout() {
-    _world.ForEachObject([](GameObject& go) {
-        for (const auto& component : go.components())
-            if (auto* group = dynamic_cast<LayoutGroup*>(component.get()); group && group->enabled()) group->SetLayout();
-    });
+    // Finding the groups is a walk over every object and component, dearer than their laying out; it is
+    // done again only once the hierarchy or what runs in it has changed.
+    if (_layoutGroupsVersion != _world.structureVersion()) {
+        _layoutGroups.clear();
+        for (auto* group : _world.FindObjectsOfType<LayoutGroup>())
+            if (group->enabled()) _layoutGroups.emplace_back(group);
+        _layoutGroupsVersion = _world.structureVersion();
+    }
+    for (auto& group : _layoutGroups)
+        if (auto* running = group.get()) running->SetLayout();
 }
 
 Vector2 UiSystem::MeasureText(World& world, const Text& text, float wrapWidth) {

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ namespace Engine {
 
 class Graphic;
 class InputField;
+class LayoutGroup;
 class Text;
 
 // Something on screen that reacts to a tap, as the scripted test driver sees it.
@@ -111,6 +113,8 @@ private:
     std::map<int, Press> _presses;  // by pointer id
     std::vector<PointerEvent> _queued;
     Ref<InputField> _focused;
+    std::vector<Ref<LayoutGroup>> _layoutGroups;  // the enabled ones, parents first, as of the version below
+    std::optional<uint64_t> _layoutGroupsVersion;
 };
 
 }  // namespace Engine

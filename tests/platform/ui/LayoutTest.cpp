@@ -182,5 +182,42 @@ TEST_F(Layout, RunsEveryFrameWithoutADrawList) {
     EXPECT_NEAR(Placed(1).x, 0, 0.01f) << "the layout followed the change in the next frame";
 }
 
+// The groups are found again only when the hierarchy changes; each kind of change must be seen.
+TEST_F(Layout, GroupsMadeSwitchedMovedAndDestroyedAreFollowedInTheNextFrame) {
+    auto* row = MakeGroup<Engine::HorizontalLayoutGroup>();
+    row->childForceExpandWidth = false;
+    Child({100, 50});
+    Child({100, 50});
+    world.RunFrame(kFrame);
+    ASSERT_NEAR(Placed(1).x, 100, 0.01f);
+
+    row->enabled(false);
+    group->GetChild(1)->rectTransform().anchoredPosition = {7, 7};
+    world.RunFrame(kFrame);
+    EXPECT_NEAR(group->GetChild(1)->rectTransform().anchoredPosition.x, 7, 0.01f) << "a switched-off group stays still";
+    row->enabled(true);
+    world.RunFrame(kFrame);
+    EXPECT_NEAR(Placed(1).x, 100, 0.01f) << "switched on again";
+
+    // A column made later, holding a row of its own that it sizes: the column comes first in the walk,
+    // so the row lays out in the size the column gave it in the same frame.
+    auto* outer = world.CreateGameObject("Outer");
+    outer->rectTransform().Place({0.5f, 0.5f}, {400, 400});
+    auto* column = outer->AddComponent<Engine::VerticalLayoutGroup>();
+    column->childControlWidth = true;
+    column->childForceExpandHeight = false;
+    world.RunFrame(kFrame);
+    Engine::GameObject* rowObject = group;
+    rowObject->SetParent(outer);
+    row->childForceExpandWidth = true;
+    world.RunFrame(kFrame);
+    EXPECT_NEAR(rowObject->rectTransform().WorldBounds().width, 400, 0.01f) << "moved under the column";
+    EXPECT_NEAR(Placed(1).x, 200, 0.01f) << "and laid out in its new width at once";
+
+    world.Destroy(outer);
+    world.RunFrame(kFrame);
+    world.RunFrame(kFrame);  // a destroyed group is not laid out again
+}
+
 }  // namespace
 }  // namespace ZonkoTest
