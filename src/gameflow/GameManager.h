@@ -17,6 +17,7 @@
 #include "foundation/Singleton.h"
 #include "multiplayer/MatchMessages.h"
 #include "gameflow/CurrencyTypes.h"
+#include "gameflow/GameSettings.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -38,8 +39,6 @@ enum class LifeReceiveType : int32_t;
 
 namespace Tavrix::Game {
 
-struct GameSettings;
-
 // Where the session stands.
 enum class GameStatus : int32_t {
     OutOfSession = 0,      // no question running (menus, fail screens, after a result)
@@ -48,7 +47,9 @@ enum class GameStatus : int32_t {
     IntroSession = 4,      // the intro pages of a question are being shown
 };
 
-class GameManager : public Tavrix::Core::Singleton<GameManager> {
+// The two-player match's tunables are its own members (MatchTunables), copied from the settings file by
+// ApplySettings.
+class GameManager : public Tavrix::Core::Singleton<GameManager>, public MatchTunables {
 public:
     static constexpr std::string_view FullName = "Tavrix.Game.GameManager";
     static constexpr auto Attributes =
@@ -301,18 +302,6 @@ public:
     int32_t multiplayerOpponentScore() const { return _multiplayerOpponentScore; }
     void multiplayerOpponentScore(int32_t value);
 
-    // Scene-authored tunables of the two-player match (ApplySettings copies them).
-    int32_t scorePerMPQuestion = 100;
-    int32_t scoreMultiplayerMPQuestion = 2;
-    int32_t scoreForLastMPQuestion = 200;
-    int32_t scoreMultiplayerLastMPQuestion = 4;
-    int32_t multiplayerQuestionsPerRound = 5;
-    int32_t toatlMPTimeMultiplayer = 60;
-    int32_t _maxWaitTimeForMPResult = 10;
-    std::string nickNameRegExRule = "^[A-Za-z0-9_]+$";
-    float _waitTimeForRandomMPRandom = 10;
-    float waitTimtForMPFriend_x = 25;
-    float waitTimtForMPFriend_y = 35;
     // The nickname screen's field (scene-bound).
     Engine::Ref<Engine::InputField> _nickNameField;
 

@@ -77,17 +77,7 @@ void GameManager::ApplySettings(const GameSettings& settings) {
     _failCertificateAfterAttempt = settings._failCertificateAfterAttempt;
     _motivitionlMesssageAfterQuestionNo = settings._motivitionlMesssageAfterQuestionNo;
     _splashScreenDuration = settings._splashScreenDuration;
-    scorePerMPQuestion = settings.scorePerMPQuestion;
-    scoreMultiplayerMPQuestion = settings.scoreMultiplayerMPQuestion;
-    scoreForLastMPQuestion = settings.scoreForLastMPQuestion;
-    scoreMultiplayerLastMPQuestion = settings.scoreMultiplayerLastMPQuestion;
-    multiplayerQuestionsPerRound = settings.multiplayerQuestionsPerRound;
-    toatlMPTimeMultiplayer = settings.toatlMPTimeMultiplayer;
-    _maxWaitTimeForMPResult = settings._maxWaitTimeForMPResult;
-    nickNameRegExRule = settings.nickNameRegExRule;
-    _waitTimeForRandomMPRandom = settings._waitTimeForRandomMPRandom;
-    waitTimtForMPFriend_x = settings.waitTimtForMPFriend_x;
-    waitTimtForMPFriend_y = settings.waitTimtForMPFriend_y;
+    static_cast<MatchTunables&>(*this) = settings;
 }
 
 // ---- Start-up and the clock --------------------------------------------------------------------------

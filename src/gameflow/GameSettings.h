@@ -13,7 +13,28 @@
 
 namespace Tavrix::Game {
 
-struct GameSettings {
+// The two-player match: points of a right answer less points per second spent on it (the last question
+// has its own pair), questions per match, the match length and the wait for the opponent's result in
+// seconds, the nickname pattern, and how long a search waits before it gives up (random: then the
+// computer opponent comes; friend: a range the wait is drawn from). The settings file holds them, and the
+// match's manager plays by them.
+struct MatchTunables {
+    int32_t scorePerMPQuestion = 100;
+    int32_t scoreMultiplayerMPQuestion = 2;
+    int32_t scoreForLastMPQuestion = 200;
+    int32_t scoreMultiplayerLastMPQuestion = 4;
+    int32_t multiplayerQuestionsPerRound = 5;
+    int32_t toatlMPTimeMultiplayer = 60;
+    int32_t _maxWaitTimeForMPResult = 10;
+    std::string nickNameRegExRule = "^[A-Za-z0-9_]+$";
+    float _waitTimeForRandomMPRandom = 10;
+    float waitTimtForMPFriend_x = 25;
+    float waitTimtForMPFriend_y = 35;
+
+    bool operator==(const MatchTunables&) const = default;
+};
+
+struct GameSettings : MatchTunables {
     // Lives and rewards (lives are whole counts).
     int32_t lifeDuductPerQuestionSP = 1;    // taken for a wrong single-player answer
     int32_t rewardForVideoAdLife = 3;       // for watching the life video
@@ -40,22 +61,6 @@ struct GameSettings {
     // service inside itself there when nothing answers (loopback addresses only).
     std::string roomServiceAddress = "ws://127.0.0.1:7370";
     bool startRoomServiceInGame = true;
-
-    // The two-player match: points of a right answer less points per second spent on it (the last
-    // question has its own pair), questions per match, the match length and the wait for the opponent's
-    // result in seconds, the nickname pattern, and how long a search waits before it gives up (random:
-    // then the computer opponent comes; friend: a range the wait is drawn from).
-    int32_t scorePerMPQuestion = 100;
-    int32_t scoreMultiplayerMPQuestion = 2;
-    int32_t scoreForLastMPQuestion = 200;
-    int32_t scoreMultiplayerLastMPQuestion = 4;
-    int32_t multiplayerQuestionsPerRound = 5;
-    int32_t toatlMPTimeMultiplayer = 60;
-    int32_t _maxWaitTimeForMPResult = 10;
-    std::string nickNameRegExRule = "^[A-Za-z0-9_]+$";
-    float _waitTimeForRandomMPRandom = 10;
-    float waitTimtForMPFriend_x = 25;
-    float waitTimtForMPFriend_y = 35;
 
     bool operator==(const GameSettings&) const = default;
 };
