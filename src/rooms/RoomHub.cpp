@@ -228,9 +228,18 @@ void RoomHub::Enter(PeerId id, Peer& peer, Room& room, Op answer) {
     }
     Send(peer, Writer(answer).roomState(StateFor(room, member->actor)).take());
     SendToRoom(room, Writer(Op::PlayerEntered).u8(member->actor).str(member->nickname).take(), member->actor);
+    ServeBeside(peer, room, id);
     UpdateJoinable(room);
     AnnounceToLobby(room);
     Publish(room);
+}
+
+// The newcomer's events then reach the player already there without a hand-over between threads.
+void RoomHub::ServeBeside(Peer& peer, const Room& room, PeerId id) {
+    for (const auto& member : room.members) {
+        if (member.peer == 0 || member.peer == id) continue;
+        if (const auto other = _peers.find(member.peer); other != _peers.end()) return peer.link->ShareThreadWith(*other->second.link);
+    }
 }
 
 void RoomHub::LeaveRoom(Peer& peer) {
