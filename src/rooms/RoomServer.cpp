@@ -1,5 +1,6 @@
 #include "rooms/RoomServer.h"
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -45,6 +46,8 @@ constexpr size_t kMostQueuedFrames = 8192;
 // One read of a loop, and what one connection may read in one turn before the others get theirs.
 constexpr size_t kReadChunk = 64 * 1024;
 constexpr size_t kReadTurnBytes = 256 * 1024;
+// Each connection's own buffer for what one readiness brings: a few of the game's frames.
+constexpr size_t kArrivalBytes = 2048;
 // A connection's buffers shrink back to nothing once they held more than this.
 constexpr size_t kKeptBufferBytes = 64 * 1024;
 constexpr size_t kMostUpgradeBytes = 16 * 1024;
@@ -192,9 +195,15 @@ private:
 
     enum class ReadState { Drained, Unfinished, Over };
 
+    // Asio reads into the session's own small buffer as soon as the socket is readable, and after a
+    // short read it waits on the next without trying first: a relayed event costs one read.
     void WaitReadable() {
-        _socket->async_wait(Socket::wait_read, [self = shared_from_this(), generation = _generation](beast::error_code error) {
-            if (!error && generation == self->_generation) self->Turn(&Session::ReadAvailable);
+        _socket->async_read_some(net::buffer(_arrived), [self = shared_from_this(), generation = _generation](
+                                                            beast::error_code error, size_t got) {
+            if (generation != self->_generation) return;
+            if (error) return self->CloseSocket();
+            self->_arrivedBytes = got;
+            self->Turn(&Session::ReadArrived);
         });
     }
 
@@ -217,7 +226,20 @@ private:
     // The frames that came with the upgrade request.
     ReadState ReadEarly() { return Take({}) ? ReadState::Drained : ReadState::Over; }
 
-    // Reads until the kernel has nothing more or the turn's share is used up, handling every whole frame.
+    ReadState ReadArrived() {
+        Heard();
+        if (!Take({_arrived.data(), _arrivedBytes})) return ReadState::Over;
+        // A full buffer may have left more behind.
+        return _arrivedBytes < _arrived.size() ? ReadState::Drained : ReadAvailable();
+    }
+
+    void Heard() {
+        _heardAt = Clock::now();
+        _pinged = false;
+    }
+
+    // Reads until the kernel has nothing more (a short read says so) or the turn's share is used up,
+    // handling every whole frame.
     ReadState ReadAvailable() {
         auto& scratch = _loop->scratch;
         size_t share = kReadTurnBytes;
@@ -229,9 +251,9 @@ private:
                 CloseSocket();
                 return ReadState::Over;
             }
-            _heardAt = Clock::now();
-            _pinged = false;
+            Heard();
             if (!Take({scratch.data(), got})) return ReadState::Over;
+            if (got < scratch.size()) return ReadState::Drained;
             if (got >= share) return ReadState::Unfinished;
             share -= got;
         }
@@ -454,6 +476,8 @@ private:
 
     // What the session's loop alone touches.
     ClientFrameReader _frames;
+    std::array<uint8_t, kArrivalBytes> _arrived{};
+    size_t _arrivedBytes = 0;
     std::vector<uint8_t> _in;   // the start of a frame that has not all come yet
     std::vector<uint8_t> _out;  // framed bytes not yet written
     size_t _outSent = 0;
