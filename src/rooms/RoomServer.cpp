@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -126,7 +127,7 @@ public:
         Loop* target = partner->CurrentLoop();
         std::lock_guard lock(_mutex);
         if (!target || target == _loop || _moving || _closing) return;
-        Post(_loop, [target](Session& self) { self.MoveTo(*target); });
+        Post(_loop, [target](Session& self) { self.MoveWhenRead(*target); });
     }
 
     // The loop that serves it, or none while it moves.
@@ -201,6 +202,7 @@ private:
         _socket->async_read_some(net::buffer(_arrived), [self = shared_from_this(), generation = _generation](
                                                             beast::error_code error, size_t got) {
             if (generation != self->_generation) return;
+            if (error == net::error::operation_aborted && self->_moveTo) return self->MoveNow();
             if (error) return self->CloseSocket();
             self->_arrivedBytes = got;
             self->Turn(&Session::ReadArrived);
@@ -215,7 +217,8 @@ private:
         _loop->inTurn = false;
         _loop->FlushDirty();
         if (_open && _outSent < _out.size() && !_waitingWritable) WriteOut();
-        if (!_open) return;
+        if (!_open || state == ReadState::Over) return;
+        if (_moveTo) return MoveNow();
         if (state == ReadState::Drained) WaitReadable();
         if (state == ReadState::Unfinished)
             net::post(_loop->context, [self = shared_from_this(), generation = _generation] {
@@ -427,12 +430,22 @@ private:
 
     // Leaves this loop's reactor and goes on on `target`'s with a duplicate of its socket; bytes the
     // kernel holds stay there, frames the hub queues meanwhile wait in the queue.
-    void MoveTo(Loop& target) {
+    // A read that Asio has already done must be handled where it was read: the move waits for the
+    // read under way to end (the cancel ends it at once when it has nothing yet), or for the turn.
+    void MoveWhenRead(Loop& target) {
         if (!_open || _closeSent || &target == _loop) return;
+        _moveTo = &target;
+        beast::error_code ignored;
+        _socket->cancel(ignored);
+    }
+
+    void MoveNow() {
+        Loop& target = *std::exchange(_moveTo, nullptr);
+        if (!_open || _closeSent) return Resume();
         beast::error_code error;
         const auto protocol = _socket->local_endpoint(error).protocol();
         const int duplicate = error ? -1 : ::dup(_socket->native_handle());
-        if (duplicate < 0) return;
+        if (duplicate < 0) return Resume();
         ++_generation;
         _socket->close(error);
         _socket.reset();
@@ -443,6 +456,15 @@ private:
             _moving = true;
         }
         net::post(target.context, [self = shared_from_this(), duplicate, protocol] { self->Arrive(duplicate, protocol); });
+    }
+
+    // Stays where it is after all: the cancel ended its waits.
+    void Resume() {
+        if (_waitingWritable) {
+            _waitingWritable = false;
+            WriteOut();
+        }
+        if (_open) WaitReadable();
     }
 
     void Arrive(int descriptor, tcp protocol) {
@@ -482,6 +504,7 @@ private:
     std::vector<uint8_t> _out;  // framed bytes not yet written
     size_t _outSent = 0;
     std::vector<SharedFrame> _taken;
+    Loop* _moveTo = nullptr;   // the loop it moves to once its read is done
     uint64_t _generation = 0;  // a wait from before a move or a close finds it changed
     bool _open = true;
     bool _waitingWritable = false;
