@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "rooms/PollingRun.h"
 #include "rooms/WebSocketFrames.h"
 
 namespace Zonko::Rooms {
@@ -60,6 +61,9 @@ class Session;
 // it in turns; the frames a turn has the hub send to any session of the loop go out at the turn's
 // end, one write a connection.
 struct Loop {
+    // Runs the loop on the calling thread until it is stopped; after a handler it polls for `poll`
+    // before it sleeps in the kernel again.
+    void Run(std::chrono::microseconds poll);
     bool RunningHere() const { return std::this_thread::get_id() == thread; }
     // Writes what the turn queued for the sessions of this loop.
     void FlushDirty();
@@ -523,6 +527,11 @@ private:
     bool _moving = false;
 };
 
+void Loop::Run(std::chrono::microseconds poll) {
+    thread = std::this_thread::get_id();
+    RunPolling(context, poll);
+}
+
 void Loop::FlushDirty() {
     flushing.swap(dirty);
     for (const auto& session : flushing) session->Flush();
@@ -632,9 +641,8 @@ std::string RoomServer::Start(const ServiceAddress& listen, std::shared_ptr<IRoo
     _io->Sweep();
     for (auto& loop : _io->loops) {
         loop->CheckIdle();
-        _threads.emplace_back([&loop = *loop] {
-            loop.thread = std::this_thread::get_id();
-            loop.context.run();
+        _threads.emplace_back([&loop = *loop, poll = std::chrono::microseconds(_hub->settings().pollMicroseconds)] {
+            loop.Run(poll);
         });
     }
     return {};

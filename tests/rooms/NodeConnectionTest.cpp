@@ -116,5 +116,21 @@ TEST_F(NodeConnectionTest, ANewcomerMovedToItsPartnersThreadKeepsTheOrderOfEvent
     EXPECT_EQ(HeardNumbers(newcomer, kEvents), inOrder);
 }
 
+TEST_F(NodeConnectionTest, ANodeThatPollsBeforeSleepingRelaysAndStops) {
+    ServerSettings settings;
+    settings.pollMicroseconds = 2000;
+    StartServer(settings);
+    auto a = Connect();
+    auto b = Connect();
+    (*a)->CreateRoom("polling", GameRoomOptions(), kFriendType);
+    ASSERT_TRUE(PumpUntil({a.get()}, [&] { return a->Heard("joined"); }));
+    (*b)->JoinRoom("polling");
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return b->Heard("joined"); }));
+    (*b)->RaiseEvent(2, 5);
+    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return a->events.size() == 1; }));
+    server->Stop();
+    EXPECT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return b->heard.back().starts_with("disconnected"); }));
+}
+
 }  // namespace
 }  // namespace Zonko::Rooms::Testing
