@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,33 @@ TEST(WebSocketFramesTest, ABrokenOrUnwantedFrameIsRefusedFromItsHeader) {
     ClientFrameReader reader(4096);
     Bytes header{kFinal | 0x2, 0x80 | 127, 0, 0, 0, 1, 0, 0, 0, 0, 1, 2, 3, 4};
     EXPECT_EQ(reader.Next(header).kind, Kind::TooBig);
+}
+
+TEST(WebSocketFramesTest, MangledBytesAreReadWithinTheirBoundsAndAlwaysMoveOn) {
+    const std::vector<Bytes> samples = {
+        ClientBytes(kFinal | 0x2, Pattern(20)), ClientBytes(kFinal | 0x2, Pattern(300)), ClientBytes(0x2, Pattern(5)),
+        ClientBytes(kFinal | 0x0, Pattern(5)), ClientBytes(kFinal | 0x9, Pattern(4)), ClientBytes(kFinal | 0x8, Pattern(2))};
+    std::mt19937 random(1225);
+    for (int run = 0; run < 20'000; ++run) {
+        Bytes wire;
+        for (int part = 0; part < 4; ++part) {
+            Bytes piece = samples[random() % samples.size()];
+            if (random() % 2) piece[random() % piece.size()] ^= static_cast<uint8_t>(1u << (random() % 8));
+            if (random() % 3 == 0) piece.resize(random() % piece.size());
+            wire.insert(wire.end(), piece.begin(), piece.end());
+        }
+        ClientFrameReader reader(256);
+        std::span<uint8_t> rest(wire);
+        for (;;) {
+            const ClientFrame frame = reader.Next(rest);
+            ASSERT_LE(frame.used, rest.size());
+            rest = rest.subspan(frame.used);
+            if (frame.kind == Kind::Incomplete || frame.kind == Kind::Text || frame.kind == Kind::TooBig ||
+                frame.kind == Kind::Broken)
+                break;
+            ASSERT_GT(frame.used, 0u);
+        }
+    }
 }
 
 TEST(WebSocketFramesTest, TheNodesFramesAreUnmaskedWithTheShortestLength) {
