@@ -117,10 +117,7 @@ TEST_F(BadInputTest, OffendersAreDroppedWithAReasonWhileAMatchGoesOn) {
     StartServer(settings);
     auto a = Connect();
     auto b = Connect();
-    (*a)->CreateRoom("busy", GameRoomOptions(), kFriendType);
-    ASSERT_TRUE(PumpUntil({a.get()}, [&] { return a->Heard("joined"); }));
-    (*b)->JoinRoom("busy");
-    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return b->Heard("joined"); }));
+    ASSERT_NO_FATAL_FAILURE(MeetInFriendRoom(*a, *b, "busy"));
 
     struct Offence {
         const char* name;

@@ -122,10 +122,7 @@ TEST_F(NodeConnectionTest, ANodeThatPollsBeforeSleepingRelaysAndStops) {
     StartServer(settings);
     auto a = Connect();
     auto b = Connect();
-    (*a)->CreateRoom("polling", GameRoomOptions(), kFriendType);
-    ASSERT_TRUE(PumpUntil({a.get()}, [&] { return a->Heard("joined"); }));
-    (*b)->JoinRoom("polling");
-    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return b->Heard("joined"); }));
+    ASSERT_NO_FATAL_FAILURE(MeetInFriendRoom(*a, *b, "polling"));
     (*b)->RaiseEvent(2, 5);
     ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return a->events.size() == 1; }));
     server->Stop();

@@ -49,6 +49,14 @@ protected:
         return player;
     }
 
+    // `a` creates the friend room `name` and `b` joins it.
+    void MeetInFriendRoom(NetTestPlayer& a, NetTestPlayer& b, const std::string& name) {
+        a->CreateRoom(name, GameRoomOptions(), kFriendType);
+        ASSERT_TRUE(PumpUntil({&a}, [&] { return a.Heard("joined"); }));
+        b->JoinRoom(name);
+        ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return b.Heard("joined"); }));
+    }
+
     std::vector<std::string> LogLines() {
         std::lock_guard lock(_logMutex);
         return _log;
