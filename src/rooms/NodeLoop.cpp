@@ -50,8 +50,8 @@ constexpr uint16_t kNormalClose = 1000;
 // while it is attached.
 class NodeConnection final : public IPeer, public std::enable_shared_from_this<NodeConnection> {
 public:
-    NodeConnection(NodeSocket socket, NodeLoop& loop, std::shared_ptr<RoomHub> hub, std::shared_ptr<const FrameServices> services,
-            std::shared_ptr<std::atomic<int>> live)
+    NodeConnection(NodeSocket socket, NodeLoop& loop, std::shared_ptr<RoomHub> hub,
+                   std::shared_ptr<const FrameServices> services, std::shared_ptr<std::atomic<int>> live)
         : _socket(std::move(socket)), _loop(&loop), _hub(std::move(hub)), _services(std::move(services)),
           _live(std::move(live)), _frames(static_cast<size_t>(_hub->settings().maxMessageBytes)) {
         ++*_live;
@@ -339,7 +339,7 @@ private:
             _pending.clear();
         }
         beast::error_code ignored;
-        _socket->close(ignored);
+        if (_socket) _socket->close(ignored);
     }
 
     // A reader that lets this many frames pile up reads nothing any more, its goodbye included: its
@@ -412,16 +412,26 @@ private:
         const auto protocol = _socket->local_endpoint(error).protocol();
         const int duplicate = error ? -1 : ::dup(_socket->native_handle());
         if (duplicate < 0) return Resume();
-        ++_generation;
+        // Closed first, the old socket leaves this loop's reactor before the duplicate joins the
+        // target's; a socket object that never reaches the target closes with the handler.
         _socket->close(error);
         _socket.reset();
+        NodeSocket moved(target.context);
+        moved.assign(protocol, duplicate, error);
+        if (error) {
+            ::close(duplicate);
+            return CloseSocket();
+        }
+        ++_generation;
         _waitingWritable = false;
         {
             std::lock_guard lock(_mutex);
             _loop = &target;
             _moving = true;
         }
-        net::post(target.context, [self = shared_from_this(), duplicate, protocol] { self->Arrive(duplicate, protocol); });
+        net::post(target.context, [self = shared_from_this(), socket = std::move(moved)]() mutable {
+            self->Arrive(std::move(socket));
+        });
     }
 
     // Stays where it is after all: the cancel ended its waits.
@@ -433,12 +443,10 @@ private:
         if (_open) WaitReadable();
     }
 
-    void Arrive(int descriptor, tcp protocol) {
-        _socket.emplace(_loop->context);
+    void Arrive(NodeSocket socket) {
+        _socket.emplace(std::move(socket));
         beast::error_code error;
-        _socket->assign(protocol, descriptor, error);
-        if (error) ::close(descriptor);
-        if (!error) _socket->non_blocking(true, error);
+        _socket->non_blocking(true, error);
         {
             std::lock_guard lock(_mutex);
             _moving = false;
@@ -517,7 +525,8 @@ void NodeLoop::CheckIdle() {
 
 void NodeLoop::Serve(NodeSocket socket, std::shared_ptr<RoomHub> hub, std::shared_ptr<const FrameServices> services,
                      std::shared_ptr<std::atomic<int>> live) {
-    auto connection = std::make_shared<NodeConnection>(std::move(socket), *this, std::move(hub), std::move(services), std::move(live));
+    auto connection =
+        std::make_shared<NodeConnection>(std::move(socket), *this, std::move(hub), std::move(services), std::move(live));
     net::post(context, [connection] { connection->Run(); });
 }
 
