@@ -394,8 +394,6 @@ private:
         });
     }
 
-    // Leaves this loop's reactor and goes on on `target`'s with a duplicate of its socket; bytes the
-    // kernel holds stay there, frames the hub queues meanwhile wait in the queue.
     // A read that Asio has already done must be handled where it was read: the move waits for the
     // read under way to end (the cancel ends it at once when it has nothing yet), or for the turn.
     void MoveWhenRead(NodeLoop& target) {
@@ -405,6 +403,8 @@ private:
         _socket->cancel(ignored);
     }
 
+    // Leaves this loop's reactor and goes on on `target`'s with a duplicate of its socket: bytes the
+    // kernel holds stay there, and frames the hub queues meanwhile wait in the queue.
     void MoveNow() {
         NodeLoop& target = *std::exchange(_moveTo, nullptr);
         if (!_open || _closeSent) return Resume();
