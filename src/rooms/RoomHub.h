@@ -142,6 +142,7 @@ private:
     std::unordered_map<std::string, PeerId> _peerByUser;  // welcomed connections
     std::map<std::string, Room, std::less<>> _rooms;
     std::set<std::string, std::less<>> _joinable;  // open rooms with a free place and someone in them
+    std::set<std::string, std::less<>> _sweeping;  // rooms with a place kept for a player who left, or nobody in them
     std::set<PeerId> _lobby;
     PeerId _nextPeer = 1;
     uint64_t _nextRoomNumber = 1;

@@ -49,12 +49,12 @@ protected:
         return player;
     }
 
-    // `a` creates the friend room `name` and `b` joins it.
-    void MeetInFriendRoom(NetTestPlayer& a, NetTestPlayer& b, const std::string& name) {
-        a->CreateRoom(name, GameRoomOptions(), kFriendType);
-        ASSERT_TRUE(PumpUntil({&a}, [&] { return a.Heard("joined"); }));
-        b->JoinRoom(name);
-        ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return b.Heard("joined"); }));
+    // `host` creates the friend room `name` and `guest` joins it.
+    void MeetInFriendRoom(NetTestPlayer& host, NetTestPlayer& guest, const std::string& name, uint32_t ttlMs = 1000) {
+        host->CreateRoom(name, GameRoomOptions(ttlMs), kFriendType);
+        ASSERT_TRUE(PumpUntil({&host}, [&] { return host.Heard("joined"); }));
+        guest->JoinRoom(name);
+        ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return guest.Heard("joined") && host.Count("entered:2") == 1; }));
     }
 
     std::vector<std::string> LogLines() {
