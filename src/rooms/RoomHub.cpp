@@ -228,9 +228,18 @@ void RoomHub::Enter(PeerId id, Peer& peer, Room& room, Op answer) {
     }
     Send(peer, Writer(answer).roomState(StateFor(room, member->actor)).take());
     SendToRoom(room, Writer(Op::PlayerEntered).u8(member->actor).str(member->nickname).take(), member->actor);
+    ServeBeside(peer, room, id);
     UpdateJoinable(room);
     AnnounceToLobby(room);
     Publish(room);
+}
+
+// The newcomer's events then reach the player already there without a hand-over between threads.
+void RoomHub::ServeBeside(Peer& peer, const Room& room, PeerId id) {
+    for (const auto& member : room.members) {
+        if (member.peer == 0 || member.peer == id) continue;
+        if (const auto other = _peers.find(member.peer); other != _peers.end()) return peer.link->ShareThreadWith(*other->second.link);
+    }
 }
 
 void RoomHub::LeaveRoom(Peer& peer) {
@@ -249,6 +258,7 @@ void RoomHub::LeaveRoom(Peer& peer) {
         break;
     }
     if (ActiveCount(room) == 0) room.emptySince = now;
+    _sweeping.insert(room.name);
     PassMaster(room);
     UpdateJoinable(room);
     AnnounceToLobby(room, ActiveCount(room) == 0);
@@ -335,11 +345,18 @@ void RoomHub::Forget(PeerId id, const Peer& peer) {
     _lobby.erase(id);
 }
 
+// Only the rooms someone left are looked at: a node full of playing rooms sweeps in no time, and its
+// relays never wait long on the lock.
 void RoomHub::Sweep() {
     std::lock_guard lock(_mutex);
     const auto now = _now();
-    for (auto it = _rooms.begin(); it != _rooms.end();) {
-        Room& room = (it++)->second;
+    for (auto it = _sweeping.begin(); it != _sweeping.end();) {
+        const auto found = _rooms.find(*it);
+        if (found == _rooms.end()) {
+            it = _sweeping.erase(it);
+            continue;
+        }
+        Room& room = found->second;
         const size_t before = room.members.size();
         std::erase_if(room.members, [&](const Member& m) { return m.peer == 0 && m.inactiveUntil <= now; });
         if (room.members.size() != before) {
@@ -347,7 +364,10 @@ void RoomHub::Sweep() {
             if (ActiveCount(room) > 0) AnnounceToLobby(room);
             Publish(room);
         }
+        const bool waiting = std::ranges::any_of(room.members, [](const Member& m) { return m.peer == 0; }) ||
+                             ActiveCount(room) == 0;
         RemoveRoomIfDone(room, now);
+        it = waiting && _rooms.contains(*it) ? std::next(it) : _sweeping.erase(it);
     }
     if (_directory && now - _lastRefresh >= kRefreshEvery) RefreshDirectory(now);
 }
@@ -371,6 +391,7 @@ void RoomHub::Shutdown() {
     _peerByUser.clear();
     _rooms.clear();
     _joinable.clear();
+    _sweeping.clear();
     _lobby.clear();
     _welcomed = 0;
     _log(fmt::format("shut down: told {} connections, closed {} rooms", players, rooms));

@@ -36,6 +36,9 @@ public:
     virtual void Deliver(SharedFrame frame) = 0;
     // Closes the connection after the frames already queued.
     virtual void Close() = 0;
+    // The players of a room are best served by one thread: the transport may move this connection
+    // to the thread that serves `other`, keeping its frames in order. Never blocks.
+    virtual void ShareThreadWith(IPeer& /*other*/) {}
 };
 
 class RoomHub {
@@ -102,6 +105,7 @@ private:
     void JoinLobby(PeerId id, Peer& peer);
 
     void Enter(PeerId id, Peer& peer, Room& room, Op answer);
+    void ServeBeside(Peer& peer, const Room& room, PeerId id);
     // The peer's player leaves its room (it stays inactive for the room's time-to-live).
     void LeaveRoom(Peer& peer);
     void RemoveMember(Room& room, size_t index);
@@ -138,6 +142,7 @@ private:
     std::unordered_map<std::string, PeerId> _peerByUser;  // welcomed connections
     std::map<std::string, Room, std::less<>> _rooms;
     std::set<std::string, std::less<>> _joinable;  // open rooms with a free place and someone in them
+    std::set<std::string, std::less<>> _sweeping;  // rooms with a place kept for a player who left, or nobody in them
     std::set<PeerId> _lobby;
     PeerId _nextPeer = 1;
     uint64_t _nextRoomNumber = 1;

@@ -1,6 +1,7 @@
 #pragma once
-// One room-service node: a WebSocket listener (Boost.Beast) on a pool of I/O threads in front of a
-// RoomHub. `zonko-rooms` runs one; the game starts one inside itself when nothing answers at its
+// One room-service node: a WebSocket listener on a pool of I/O threads, each with an event loop of its
+// own, in front of a RoomHub. Beast answers the upgrade; the node frames the messages itself after it
+// (WebSocketFrames.h), and a room's two players are served by one thread. `zonko-rooms` runs one; the game starts one inside itself when nothing answers at its
 // service address; tests start one on a free loopback port.
 
 #include <atomic>

@@ -25,6 +25,7 @@ constexpr NumberField kNumberFields[] = {
     {"maxMessageBytes", &ServerSettings::maxMessageBytes, 64, 1 << 20},
     {"maxMessagesPerSecond", &ServerSettings::maxMessagesPerSecond, 1, 100'000},
     {"ioThreads", &ServerSettings::ioThreads, 0, 256},
+    {"pollMicroseconds", &ServerSettings::pollMicroseconds, 0, 100'000},
 };
 
 struct TextField {

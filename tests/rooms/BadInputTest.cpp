@@ -12,69 +12,13 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include "rooms/RawSocket.h"
 #include "rooms/RoomServerFixture.h"
 
 namespace Zonko::Rooms::Testing {
 namespace {
 
 namespace net = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-
-// A bare WebSocket to the node that sends whatever it is told.
-class RawSocket {
-public:
-    // `receiveBuffer`: the kernel's receive buffer in bytes (0: the system's own, which grows).
-    explicit RawSocket(uint16_t port, int receiveBuffer = 0) {
-        auto& socket = beast::get_lowest_layer(_ws).socket();
-        socket.open(net::ip::tcp::v4());
-        if (receiveBuffer > 0) socket.set_option(net::socket_base::receive_buffer_size(receiveBuffer));
-        socket.connect({net::ip::make_address("127.0.0.1"), port});
-        _ws.handshake("127.0.0.1", "/");
-        _ws.binary(true);
-    }
-
-    // False once the node has closed the connection.
-    bool Send(const Frame& frame, bool binary = true) {
-        beast::error_code error;
-        _ws.binary(binary);
-        _ws.write(net::buffer(frame), error);
-        return !error;
-    }
-
-    // Reads frames until `enough` says so (true) or the node closes (false).
-    bool ReadUntil(const std::function<bool(Reader&)>& enough) {
-        beast::get_lowest_layer(_ws).expires_after(std::chrono::seconds(3));
-        for (;;) {
-            beast::flat_buffer buffer;
-            beast::error_code error;
-            _ws.read(buffer, error);
-            if (error) return false;
-            const auto data = buffer.cdata();
-            Reader in({static_cast<const uint8_t*>(data.data()), data.size()});
-            if (enough(in)) return true;
-        }
-    }
-    bool ReadUntil(Op op) {
-        return ReadUntil([op](Reader& in) { return in.op() == op; });
-    }
-
-    // Reads until the node closes; the last Disconnect cause it sent, if any.
-    DisconnectCause ReadToClose() {
-        DisconnectCause cause = DisconnectCause::None;
-        ReadUntil([&](Reader& in) {
-            if (in.op() == Op::Disconnect) cause = static_cast<DisconnectCause>(in.u16());
-            return false;
-        });
-        return cause;
-    }
-
-private:
-    net::io_context _context;
-    websocket::stream<beast::tcp_stream> _ws{_context};
-};
-
-Frame Hello() { return Writer(Op::Hello).str("zonko-test").str("2.0").str("").str("").take(); }
 
 // The requests a client may send, well formed, to be cut and mangled.
 std::vector<Frame> SampleRequests() {
@@ -173,10 +117,7 @@ TEST_F(BadInputTest, OffendersAreDroppedWithAReasonWhileAMatchGoesOn) {
     StartServer(settings);
     auto a = Connect();
     auto b = Connect();
-    (*a)->CreateRoom("busy", GameRoomOptions(), kFriendType);
-    ASSERT_TRUE(PumpUntil({a.get()}, [&] { return a->Heard("joined"); }));
-    (*b)->JoinRoom("busy");
-    ASSERT_TRUE(PumpUntil({a.get(), b.get()}, [&] { return b->Heard("joined"); }));
+    ASSERT_NO_FATAL_FAILURE(MeetInFriendRoom(*a, *b, "busy"));
 
     struct Offence {
         const char* name;

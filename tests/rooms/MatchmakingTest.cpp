@@ -15,14 +15,6 @@ protected:
         player->CreateRoom("", GameRoomOptions(), kRandomType);
         ASSERT_TRUE(PumpUntil({&player}, [&] { return player.Heard("joined"); }));
     }
-
-    // `host` creates the friend room `name` and `guest` joins it.
-    void MeetInFriendRoom(NetTestPlayer& host, NetTestPlayer& guest, const std::string& name, uint32_t ttlMs = 1000) {
-        host->CreateRoom(name, GameRoomOptions(ttlMs), kFriendType);
-        ASSERT_TRUE(PumpUntil({&host}, [&] { return host.Heard("joined"); }));
-        guest->JoinRoom(name);
-        ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return guest.Heard("joined") && host.Count("entered:2") == 1; }));
-    }
 };
 
 TEST_F(MatchmakingTest, TwoPlayersMeetInARandomRoom) {

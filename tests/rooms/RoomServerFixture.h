@@ -49,6 +49,14 @@ protected:
         return player;
     }
 
+    // `host` creates the friend room `name` and `guest` joins it.
+    void MeetInFriendRoom(NetTestPlayer& host, NetTestPlayer& guest, const std::string& name, uint32_t ttlMs = 1000) {
+        host->CreateRoom(name, GameRoomOptions(ttlMs), kFriendType);
+        ASSERT_TRUE(PumpUntil({&host}, [&] { return host.Heard("joined"); }));
+        guest->JoinRoom(name);
+        ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return guest.Heard("joined") && host.Count("entered:2") == 1; }));
+    }
+
     std::vector<std::string> LogLines() {
         std::lock_guard lock(_logMutex);
         return _log;

@@ -33,6 +33,7 @@
 #include <fmt/format.h>
 
 #include "rooms/OpenFileLimit.h"
+#include "rooms/PollingRun.h"
 #include "rooms/Protocol.h"
 #include "rooms/ServiceAddress.h"
 
@@ -307,12 +308,16 @@ int main(int argc, char** argv) {
     double seconds = 5;
     double rate = 0;
     int threads = 4;
+    int pollMicroseconds = 0;
     std::vector<int> nodePids;
     app.add_option("--url", urls, "ws://HOST:PORT of a node (repeat for several)")->required();
     app.add_option("--clients", clients, "clients to open (paired into clients/2 rooms)")->required()->check(CLI::Range(2, 1'000'000));
     app.add_option("--seconds", seconds, "seconds to relay events for")->required()->check(CLI::Range(0.1, 3600.0));
     app.add_option("--rate", rate, "events a second over all rooms (default: one in flight per room)")->check(CLI::Range(0.0, 1e9));
     app.add_option("--threads", threads, "I/O threads of the generator")->capture_default_str()->check(CLI::Range(1, 64));
+    app.add_option("--poll", pollMicroseconds,
+                   "microseconds each generator thread polls after doing work before it sleeps (default 0: it sleeps)")
+        ->check(CLI::Range(0, 100'000));
     app.add_option("--node-pid", nodePids,
                    "process id of a node on this machine (repeat for several): adds the cores the nodes used while "
                    "measuring and the events a second per core")->check(CLI::PositiveNumber);
@@ -354,7 +359,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < threads; ++i) {
         loops.push_back(std::make_unique<net::io_context>(1));
         work.push_back(net::make_work_guard(*loops.back()));
-        pool.emplace_back([&loop = *loops.back()] { loop.run(); });
+        pool.emplace_back([&loop = *loops.back(), poll = std::chrono::microseconds(pollMicroseconds)] { RunPolling(loop, poll); });
     }
 
     // Connect in waves so the nodes' accept queues keep up; a client goes to node i mod nodes.

@@ -1,0 +1,55 @@
+#pragma once
+// One I/O thread of a room-service node: an event loop of its own and the WebSocket connections it
+// serves, so its handlers never wait on another thread's. A connection reads on its loop in turns;
+// the frames a turn has the hub send to any connection of the loop go out at the turn's end, one
+// write a connection. A player who enters a room moves to the loop of the player already there.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <boost/asio.hpp>
+
+#include "rooms/FrameService.h"
+#include "rooms/RoomHub.h"
+
+namespace Zonko::Rooms {
+
+using NodeExecutor = boost::asio::io_context::executor_type;
+using NodeSocket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, NodeExecutor>;
+
+class NodeConnection;
+
+struct NodeLoop {
+    // Runs the loop on the calling thread until it is stopped; after a handler it polls for `poll`
+    // before it sleeps in the kernel again (0: it sleeps at once).
+    void Run(std::chrono::microseconds poll);
+    // Serves a socket accepted for this loop (from any thread): Beast reads its upgrade, then the
+    // connection frames its messages itself.
+    void Serve(NodeSocket socket, std::shared_ptr<RoomHub> hub, std::shared_ptr<const FrameServices> services,
+               std::shared_ptr<std::atomic<int>> live);
+    // Pings quiet clients and closes silent ones, every second from now on.
+    void CheckIdle();
+
+    bool RunningHere() const { return std::this_thread::get_id() == thread; }
+    // Writes what the turn queued for the connections of this loop.
+    void FlushDirty();
+
+    boost::asio::io_context context{1};
+    boost::asio::executor_work_guard<NodeExecutor> work{context.get_executor()};
+    std::thread::id thread;  // set before any connection reaches the loop
+    bool inTurn = false;     // a connection's read turn is running
+    std::vector<std::shared_ptr<NodeConnection>> dirty;  // connections with frames to write at the turn's end
+    std::vector<std::shared_ptr<NodeConnection>> flushing;
+    std::vector<std::weak_ptr<NodeConnection>> connections;  // for the idle check
+    std::vector<uint8_t> scratch = std::vector<uint8_t>(64 * 1024);  // one read of a busy connection
+    boost::asio::basic_waitable_timer<std::chrono::steady_clock, boost::asio::wait_traits<std::chrono::steady_clock>,
+                                      NodeExecutor>
+        idleCheck{context};
+};
+
+}  // namespace Zonko::Rooms
