@@ -25,9 +25,7 @@ namespace http = beast::http;
 using tcp = net::ip::tcp;
 
 namespace {
-// A client heard from for this long is pinged; after twice as long it is gone. The upgrade must come
-// within the longer time too.
-constexpr auto kIdleTimeout = std::chrono::seconds(20);
+// A client not heard from for half the loop's idle time is pinged; after all of it, it is gone.
 constexpr auto kIdleCheckEvery = std::chrono::seconds(1);
 // After its close frame the node waits this long for the client's before it closes the socket.
 constexpr auto kCloseGrace = std::chrono::seconds(2);
@@ -107,8 +105,8 @@ public:
         if (!_open) return;
         if (_closeSent && now - _closeSentAt >= kCloseGrace) return CloseSocket();
         const auto quiet = now - _heardAt;
-        if (quiet >= kIdleTimeout) return CloseSocket();
-        if (quiet < kIdleTimeout / 2 || _pinged || !_attached || _closeSent) return;
+        if (quiet >= _loop->idleTimeout) return CloseSocket();
+        if (quiet < _loop->idleTimeout / 2 || _pinged || !_attached || _closeSent) return;
         _pinged = true;
         AppendServerFrame(_out, WsOpcode::Ping, {});
         if (!_waitingWritable) WriteOut();
@@ -509,7 +507,8 @@ void NodeLoop::FlushDirty() {
 }
 
 void NodeLoop::CheckIdle() {
-    idleCheck.expires_after(kIdleCheckEvery);
+    // Often enough that a client is pinged and closed within a quarter of the idle time of its due.
+    idleCheck.expires_after(std::min<Clock::duration>(kIdleCheckEvery, idleTimeout / 4));
     idleCheck.async_wait([this](beast::error_code error) {
         if (error) return;
         const auto now = Clock::now();

@@ -32,7 +32,8 @@ struct NodeLoop {
     // connection frames its messages itself.
     void Serve(NodeSocket socket, std::shared_ptr<RoomHub> hub, std::shared_ptr<const FrameServices> services,
                std::shared_ptr<std::atomic<int>> live);
-    // Pings quiet clients and closes silent ones, every second from now on.
+    // Pings quiet clients and closes silent ones (after `idleTimeout`), every second from now on, or more
+    // often for a short idle time.
     void CheckIdle();
 
     bool RunningHere() const { return std::this_thread::get_id() == thread; }
@@ -41,6 +42,7 @@ struct NodeLoop {
 
     boost::asio::io_context context{1};
     boost::asio::executor_work_guard<NodeExecutor> work{context.get_executor()};
+    std::chrono::milliseconds idleTimeout{20'000};
     std::thread::id thread;  // set before any connection reaches the loop
     bool inTurn = false;     // a connection's read turn is running
     std::vector<std::shared_ptr<NodeConnection>> dirty;  // connections with frames to write at the turn's end

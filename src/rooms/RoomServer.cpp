@@ -24,9 +24,12 @@ constexpr auto kGoodbyeGrace = std::chrono::seconds(1);
 // Out of open files, the listener waits this long for sockets to close before it accepts again.
 constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 
-std::vector<std::unique_ptr<NodeLoop>> MakeLoops(int count) {
+std::vector<std::unique_ptr<NodeLoop>> MakeLoops(int count, std::chrono::milliseconds idleTimeout) {
     std::vector<std::unique_ptr<NodeLoop>> loops;
-    for (int i = 0; i < count; ++i) loops.push_back(std::make_unique<NodeLoop>());
+    for (int i = 0; i < count; ++i) {
+        loops.push_back(std::make_unique<NodeLoop>());
+        loops.back()->idleTimeout = idleTimeout;
+    }
     return loops;
 }
 
@@ -36,7 +39,7 @@ std::vector<std::unique_ptr<NodeLoop>> MakeLoops(int count) {
 // connections go to the loops in turn.
 struct RoomServer::Io {
     Io(int threads, std::shared_ptr<RoomHub> roomHub, std::shared_ptr<const FrameServices> frameServices, LogSink logSink)
-        : loops(MakeLoops(threads)), hub(std::move(roomHub)), services(std::move(frameServices)), log(std::move(logSink)) {}
+        : loops(MakeLoops(threads, std::chrono::milliseconds(roomHub->settings().idleTimeoutMilliseconds))), hub(std::move(roomHub)), services(std::move(frameServices)), log(std::move(logSink)) {}
 
     void Accept() {
         NodeLoop& target = *loops[nextLoop++ % loops.size()];

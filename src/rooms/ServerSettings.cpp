@@ -26,6 +26,7 @@ constexpr NumberField kNumberFields[] = {
     {"maxMessagesPerSecond", &ServerSettings::maxMessagesPerSecond, 1, 100'000},
     {"ioThreads", &ServerSettings::ioThreads, 0, 256},
     {"pollMicroseconds", &ServerSettings::pollMicroseconds, 0, 100'000},
+    {"idleTimeoutMilliseconds", &ServerSettings::idleTimeoutMilliseconds, 200, 600'000},
 };
 
 struct TextField {

@@ -24,6 +24,7 @@ struct ServerSettings {
     int32_t maxMessagesPerSecond = 240;        // per client; above it the client is dropped as a flood
     int32_t ioThreads = 0;                     // 0: one per core
     int32_t pollMicroseconds = 0;              // an I/O thread that did work polls this long before it sleeps
+    int32_t idleTimeoutMilliseconds = 20000;   // a client silent this long is closed; half as long, pinged
     bool operator==(const ServerSettings&) const = default;
 };
 

@@ -86,6 +86,25 @@ std::vector<int32_t> HeardNumbers(RawSocket& socket, size_t count) {
     return numbers;
 }
 
+// Idle times are settings, so that this takes a second rather than the default's twenty.
+TEST_F(NodeConnectionTest, AClientThatAnswersPingsStaysWhileASilentOneIsClosed) {
+    ServerSettings settings;
+    settings.idleTimeoutMilliseconds = 300;
+    StartServer(settings);
+    auto player = Connect();
+    RawSocket silent(server->port());
+    ASSERT_TRUE(silent.Send(Hello()));
+    ASSERT_TRUE(silent.ReadUntil(Op::Welcome));
+
+    // Three idle times in which the player sends nothing of its own: its client answers the pings.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(900);
+    PumpUntil({player.get()}, [&] { return std::chrono::steady_clock::now() >= until; });
+    for (const auto& line : player->heard) EXPECT_FALSE(line.starts_with("disconnected")) << line;
+
+    // The silent socket read nothing meanwhile, so it answered no ping: the node has closed it.
+    EXPECT_TRUE(silent.ClosedWithin(std::chrono::milliseconds(500)));
+}
+
 TEST_F(NodeConnectionTest, ANewcomerMovedToItsPartnersThreadKeepsTheOrderOfEvents) {
     ServerSettings settings;
     settings.maxMessagesPerSecond = 100'000;

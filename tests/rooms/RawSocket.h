@@ -81,6 +81,28 @@ public:
     }
     int pongs() const { return _pongs; }
 
+    // True when the node closes the connection within `patience`, whatever it sends before; the
+    // socket is done with either way.
+    bool ClosedWithin(std::chrono::milliseconds patience) {
+        bool closed = false;
+        beast::flat_buffer buffer;
+        std::function<void()> readNext = [&] {
+            buffer.clear();
+            _ws.async_read(buffer, [&](beast::error_code error, size_t) {
+                if (error) closed = true;
+                else readNext();
+            });
+        };
+        readNext();
+        _context.restart();
+        _context.run_for(patience);
+        const bool within = closed;
+        beast::get_lowest_layer(_ws).cancel();
+        _context.restart();
+        _context.run();
+        return within;
+    }
+
     // The close handshake: true when the node answered with its own close frame.
     bool CloseCleanly() {
         beast::get_lowest_layer(_ws).expires_after(std::chrono::seconds(3));
