@@ -86,11 +86,31 @@ public:
         return added ? std::nullopt : std::optional(it->second);
     }
 
+    void Clear() {
+        _few.clear();
+        _many.clear();
+    }
+
 private:
     static constexpr size_t kFew = 24;
     std::vector<std::string_view> _few;
     std::unordered_map<std::string_view, size_t> _many;
 };
+
+// The problem at byte `offset` of `text` (an offset past the end is the end).
+JsonTextProblem ProblemAt(std::string_view text, size_t offset, std::string message) {
+    offset = std::min(offset, text.size());
+    JsonTextProblem problem{1, 1, std::move(message)};
+    for (size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++problem.line;
+            problem.column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++problem.column;
+        }
+    }
+    return problem;
+}
 
 // Thrown once the problem is noted; only the reader's own entry catches it.
 struct Stopped {};
@@ -126,9 +146,10 @@ private:
 
     // "syntax error while parsing object - unexpected ','; expected '}'"
     std::string Unexpected(std::string_view parsing, std::string_view expected) const {
-        std::string found = "end of input";
-        if (_at != _end) found = *_at == '"' ? "string literal" : fmt::format("'{}'", Shown({_at, 1}));
-        if (_at != _end && static_cast<unsigned char>(*_at) >= 0x80) found = "a character outside JSON";
+        const std::string found = _at == _end                               ? "end of input"
+                                  : *_at == '"'                               ? "string literal"
+                                  : static_cast<unsigned char>(*_at) >= 0x80 ? "a character outside JSON"
+                                                                              : fmt::format("'{}'", *_at);
         return fmt::format("syntax error while parsing {} - unexpected {}; expected {}", parsing, found, expected);
     }
 
@@ -204,8 +225,7 @@ private:
 
     Json Object(int open) {
         Open(open, Event::object_start);
-        Members& members = ScratchMembers(open);
-        KeysSeen keys;
+        auto& [members, keys] = ScratchObject(open);
         if (!Next('}')) {
             do {
                 SkipSpace();
@@ -216,6 +236,7 @@ private:
         }
         Json object(Json::value_t::object);
         Store(*object.template get_ptr<typename Json::object_t*>(), members);
+        keys.Clear();
         Tell(open, Event::object_end, object);
         return object;
     }
@@ -269,11 +290,15 @@ private:
         return array;
     }
 
-    // The members of an object read `open` deep: one list per depth, kept for the next object there,
-    // so a file of many small records does not allocate a list for each.
-    Members& ScratchMembers(int open) {
-        while (_members.size() <= static_cast<size_t>(open)) _members.emplace_back();
-        return _members[static_cast<size_t>(open)];
+    // The members and keys of an object read `open` deep: one pair of lists per depth, kept for the
+    // next object there, so a file of many small records does not allocate lists for each.
+    struct OpenObject {
+        Members members;
+        KeysSeen keys;
+    };
+    OpenObject& ScratchObject(int open) {
+        while (_objects.size() <= static_cast<size_t>(open)) _objects.emplace_back();
+        return _objects[static_cast<size_t>(open)];
     }
 
     // `key` where it stays while the text is read: in the text itself, or a copy when it was unescaped.
@@ -406,7 +431,7 @@ private:
     const typename Json::parser_callback_t& _callback;
     std::string _scratch;                   // the last string that had escapes, undone
     std::deque<std::string> _unescapedKeys;  // keys that had escapes: the views of KeysSeen point here
-    std::deque<Members> _members;  // a deque: an outer object's list stays where it is while inner ones are added
+    std::deque<OpenObject> _objects;  // a deque: an outer object's lists stay where they are while inner ones are added
     std::optional<JsonTextProblem> _problem;
 };
 
@@ -414,19 +439,6 @@ private:
 
 std::string JsonTextProblem::Text() const { return fmt::format("line {}, column {}: {}", line, column, message); }
 
-JsonTextProblem ProblemAt(std::string_view text, size_t offset, std::string message) {
-    offset = std::min(offset, text.size());
-    JsonTextProblem problem{1, 1, std::move(message)};
-    for (size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++problem.line;
-            problem.column = 1;
-        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            ++problem.column;
-        }
-    }
-    return problem;
-}
 
 bool IsUtf8(std::string_view text) {
     const char* end = text.data() + text.size();

@@ -41,9 +41,6 @@ struct JsonTextProblem {
     std::string Text() const;
 };
 
-// The problem at byte `offset` of `text` (an offset past the end is the end).
-JsonTextProblem ProblemAt(std::string_view text, size_t offset, std::string message);
-
 // True when `text` is well-formed UTF-8 (what a JSON text, and so the save file, must hold).
 bool IsUtf8(std::string_view text);
 
