@@ -1,59 +1,52 @@
 #include "rooms/NodeLoop.h"
 
 #include <array>
-#include <functional>
-#include <mutex>
-#include <optional>
+#include <cerrno>
 #include <system_error>
 #include <utility>
 
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
 #include <fmt/format.h>
 
 #include <fcntl.h>
 #include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "rooms/PollingRun.h"
 #include "rooms/WebSocketFrames.h"
 
 namespace Zonko::Rooms {
 
-namespace net = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-namespace http = beast::http;
-using tcp = net::ip::tcp;
-
 namespace {
-// A client not heard from for half the loop's idle time is pinged; after all of it, it is gone.
 constexpr auto kIdleCheckEvery = std::chrono::seconds(1);
 // After its close frame the node waits this long for the client's before it closes the socket.
 constexpr auto kCloseGrace = std::chrono::seconds(2);
 // A client that reads this far behind is not playing any more; it is dropped rather than buffered.
 constexpr size_t kMostQueuedFrames = 8192;
-// The most connections one turn serves before the loop runs its other handlers.
+// The most sockets one turn serves before the loop runs what was posted to it.
 constexpr size_t kReadyPerTurn = 256;
 // A connection's buffers shrink back to nothing once they held more than this.
 constexpr size_t kKeptBufferBytes = 64 * 1024;
-constexpr size_t kMostUpgradeBytes = 16 * 1024;
 constexpr uint16_t kNormalClose = 1000;
+// The readiness list's key for the loop's wake-up; connections' keys start at 1.
+constexpr uint64_t kWakeKey = 0;
+
+bool SetNonBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+}
 }  // namespace
 
-// One client's WebSocket on the I/O thread of its loop, which runs everything it does: Beast reads
-// the upgrade on Asio's socket, then the connection takes the socket's descriptor and frames its
+// One client's WebSocket on the I/O thread of its loop, which runs everything it does: it frames its
 // messages itself, read when the loop's turn finds bytes for it and writing whole turns of frames at
 // once. Other threads reach it through posts that do not keep it alive and that follow it when it
 // moves to another loop; the loop holds it while it serves it, and the hub while it is attached.
 class NodeConnection final : public IPeer, public std::enable_shared_from_this<NodeConnection> {
 public:
-    NodeConnection(NodeSocket socket, NodeLoop& loop, std::shared_ptr<RoomHub> hub,
+    NodeConnection(int socket, std::vector<uint8_t> early, NodeLoop& loop, std::shared_ptr<RoomHub> hub,
                    std::shared_ptr<const FrameServices> services, std::shared_ptr<std::atomic<int>> live)
-        : _socket(std::move(socket)), _loop(&loop), _hub(std::move(hub)), _services(std::move(services)),
-          _live(std::move(live)), _frames(static_cast<size_t>(_hub->settings().maxMessageBytes)) {
+        : _fd(socket), _loop(&loop), _hub(std::move(hub)), _services(std::move(services)), _live(std::move(live)),
+          _frames(static_cast<size_t>(_hub->settings().maxMessageBytes)), _in(std::move(early)) {
         ++*_live;
     }
     ~NodeConnection() override {
@@ -61,14 +54,15 @@ public:
         --*_live;
     }
 
-    // Joins its loop and reads the upgrade request (on the loop).
-    void Run() {
+    // Joins its loop, meets the hub and reads the frames that came with the upgrade (on the loop).
+    void Start() {
         _heardAt = Clock::now();
         _key = _loop->Adopt(shared_from_this());
-        _upgrade.emplace();
-        http::async_read(*_socket, _upgradeBytes, *_upgrade, [self = shared_from_this()](beast::error_code error, size_t) {
-            self->OnUpgradeRequest(error);
-        });
+        if (!SetNonBlocking(_fd) || !_loop->Watch(_fd, _key, WatchedEvents(), true)) return CloseSocket();
+        _id = _hub->Attach(shared_from_this());
+        _attached = true;
+        if (!Take({})) StopReading();
+        if (_open && _outSent < _out.size() && !_waitingWritable) WriteOut();
     }
 
     // The hub calls from any thread with its lock held, so the frames queue in the hub's order.
@@ -79,8 +73,8 @@ public:
         _pending.push_back(std::move(frame));
         if (_flushScheduled) return;
         _flushScheduled = true;
-        if (_loop->RunningHere() && _loop->inTurn && !_moving)
-            _loop->dirty.push_back(shared_from_this());
+        if (_loop->RunningHere() && _loop->InTurn() && !_moving)
+            _loop->FlushAtTurnEnd(shared_from_this());
         else
             Post(_loop, [](NodeConnection& self) { self.Flush(); });
     }
@@ -110,8 +104,8 @@ public:
         if (!_open) return;
         if (_closeSent && now - _closeSentAt >= kCloseGrace) return CloseSocket();
         const auto quiet = now - _heardAt;
-        if (quiet >= _loop->idleTimeout) return CloseSocket();
-        if (quiet < _loop->idleTimeout / 2 || _pinged || !_attached || _closeSent) return;
+        if (quiet >= _loop->idleTimeout()) return CloseSocket();
+        if (quiet < _loop->idleTimeout() / 2 || _pinged || !_attached || _closeSent) return;
         _pinged = true;
         AppendServerFrame(_out, WsOpcode::Ping, {});
         if (!_waitingWritable) WriteOut();
@@ -134,51 +128,15 @@ public:
 private:
     // Runs `work` on the connection's loop, once it is there: a post that meets a move follows it.
     void Post(NodeLoop* loop, std::function<void(NodeConnection&)> work) {
-        net::post(loop->context, [weak = weak_from_this(), loop, work = std::move(work)]() mutable {
+        loop->Post([weak = weak_from_this(), loop, work = std::move(work)]() mutable {
             const auto self = weak.lock();
             if (!self) return;
-            NodeLoop* now = nullptr;
             {
                 std::lock_guard lock(self->_mutex);
-                if (!self->_moving && self->_loop == loop) now = loop;
-                if (!now) return self->Post(self->_loop, std::move(work));
+                if (self->_moving || self->_loop != loop) return self->Post(self->_loop, std::move(work));
             }
             work(*self);
         });
-    }
-
-    void OnUpgradeRequest(beast::error_code error) {
-        if (error || !_open) return CloseSocket();
-        _handshake = std::make_unique<websocket::stream<NodeSocket&>>(*_socket);
-        _handshake->async_accept(_upgrade->get(), [self = shared_from_this()](beast::error_code accepted) {
-            self->OnUpgraded(accepted);
-        });
-    }
-
-    // From here on the descriptor is the connection's own; the bytes the client sent after its request
-    // are its first frames.
-    void OnUpgraded(beast::error_code error) {
-        _handshake.reset();
-        _upgrade.reset();
-        if (error || !_open) return CloseSocket();
-        _fd = _socket->release(error);
-        _socket.reset();
-        if (error || !SetNonBlocking(_fd) || !_loop->Watch(_fd, _key, WatchedEvents(), true)) return CloseSocket();
-        const auto early = _upgradeBytes.cdata();
-        _in.assign(static_cast<const uint8_t*>(early.data()), static_cast<const uint8_t*>(early.data()) + early.size());
-        _upgradeBytes = beast::flat_buffer{};
-        _id = _hub->Attach(shared_from_this());
-        _attached = true;
-        _loop->inTurn = true;
-        if (!Take({})) StopReading();
-        _loop->inTurn = false;
-        _loop->FlushDirty();
-        if (_open && _outSent < _out.size() && !_waitingWritable) WriteOut();
-    }
-
-    static bool SetNonBlocking(int fd) {
-        const int flags = ::fcntl(fd, F_GETFL);
-        return flags >= 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
     }
 
     uint32_t WatchedEvents() const { return (_reading ? EPOLLIN : 0u) | (_waitingWritable ? EPOLLOUT : 0u); }
@@ -189,7 +147,7 @@ private:
 
     // One read of what the kernel holds; what is left is reported again next turn.
     void ReadOnce() {
-        auto& scratch = _loop->scratch;
+        const auto scratch = _loop->scratch();
         const ssize_t got = ::recv(_fd, scratch.data(), scratch.size(), 0);
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
         if (got <= 0) return CloseSocket();
@@ -318,12 +276,8 @@ private:
             _closing = true;
             _pending.clear();
         }
-        if (_fd >= 0) {
-            _loop->Unwatch(_fd);
-            ::close(std::exchange(_fd, -1));
-        }
-        beast::error_code ignored;
-        if (_socket) _socket->close(ignored);
+        _loop->Unwatch(_fd);
+        ::close(std::exchange(_fd, -1));
         _loop->Release(_key);
     }
 
@@ -394,7 +348,7 @@ private:
             _loop = &target;
             _moving = true;
         }
-        net::post(target.context, [self] { self->Arrive(); });
+        target.Post([self] { self->Arrive(); });
     }
 
     void Arrive() {
@@ -407,8 +361,7 @@ private:
         Flush();
     }
 
-    std::optional<NodeSocket> _socket;  // until the upgrade is done
-    int _fd = -1;                        // after it
+    int _fd;
     NodeLoop* _loop;                     // guarded by _mutex, written on the loop it leaves
     uint64_t _key = 0;                   // in its loop's readiness list
     std::shared_ptr<RoomHub> _hub;
@@ -416,11 +369,6 @@ private:
     std::shared_ptr<std::atomic<int>> _live;
     PeerId _id = 0;
     bool _attached = false;
-
-    // The upgrade (Beast), until it is done.
-    beast::flat_buffer _upgradeBytes{kMostUpgradeBytes};
-    std::optional<http::request_parser<http::empty_body>> _upgrade;
-    std::unique_ptr<websocket::stream<NodeSocket&>> _handshake;
 
     // What the connection's loop alone touches.
     ClientFrameReader _frames;
@@ -446,23 +394,66 @@ private:
     bool _moving = false;
 };
 
-NodeLoop::NodeLoop() {
-    const int readiness = ::epoll_create1(EPOLL_CLOEXEC);
-    if (readiness < 0) throw std::system_error(errno, std::system_category(), "epoll_create1");
-    _readiness.assign(readiness);
+NodeLoop::NodeLoop(std::chrono::milliseconds idleTimeout) : _idleTimeout(idleTimeout) {
+    _readiness = ::epoll_create1(EPOLL_CLOEXEC);
+    _wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (_readiness < 0 || _wake < 0 || !Watch(_wake, kWakeKey, EPOLLIN, true)) {
+        const int error = errno;
+        if (_wake >= 0) ::close(_wake);
+        if (_readiness >= 0) ::close(_readiness);
+        throw std::system_error(error, std::system_category(), "cannot make a room-service event loop");
+    }
+}
+
+NodeLoop::~NodeLoop() {
+    // The connections close their sockets before the list they are in goes.
+    _served.clear();
+    _dirty.clear();
+    {
+        std::lock_guard lock(_postedMutex);
+        _posted.clear();
+    }
+    ::close(_wake);
+    ::close(_readiness);
 }
 
 void NodeLoop::Run(std::chrono::microseconds poll) {
-    thread = std::this_thread::get_id();
-    AwaitReadiness();
-    RunPolling(context, poll);
+    _thread = std::this_thread::get_id();
+    _nextIdleCheck = Clock::now() + std::min<Clock::duration>(kIdleCheckEvery, _idleTimeout / 4);
+    auto busyAt = Clock::now();
+    while (!_stopped.load(std::memory_order_acquire)) {
+        const auto now = Clock::now();
+        const bool polling = poll.count() > 0 && now - busyAt < poll;
+        if (Turn(polling ? 0 : MillisecondsToIdleCheck(now))) busyAt = Clock::now();
+    }
 }
 
-void NodeLoop::FlushDirty() {
-    flushing.swap(dirty);
-    for (const auto& connection : flushing) connection->Flush();
-    flushing.clear();
+void NodeLoop::Stop() {
+    _stopped.store(true, std::memory_order_release);
+    const uint64_t one = 1;
+    [[maybe_unused]] const auto written = ::write(_wake, &one, sizeof one);
 }
+
+void NodeLoop::Post(std::function<void()> work) {
+    bool wasEmpty = false;
+    {
+        std::lock_guard lock(_postedMutex);
+        wasEmpty = _posted.empty();
+        _posted.push_back(std::move(work));
+    }
+    if (!wasEmpty) return;
+    const uint64_t one = 1;
+    [[maybe_unused]] const auto written = ::write(_wake, &one, sizeof one);
+}
+
+void NodeLoop::Serve(int socket, std::vector<uint8_t> early, std::shared_ptr<RoomHub> hub,
+                     std::shared_ptr<const FrameServices> services, std::shared_ptr<std::atomic<int>> live) {
+    auto connection = std::make_shared<NodeConnection>(socket, std::move(early), *this, std::move(hub),
+                                                       std::move(services), std::move(live));
+    Post([connection] { connection->Start(); });
+}
+
+void NodeLoop::FlushAtTurnEnd(std::shared_ptr<NodeConnection> connection) { _dirty.push_back(std::move(connection)); }
 
 uint64_t NodeLoop::Adopt(std::shared_ptr<NodeConnection> connection) {
     const uint64_t key = _nextKey++;
@@ -476,52 +467,65 @@ bool NodeLoop::Watch(int socket, uint64_t key, uint32_t events, bool added) {
     epoll_event watched{};
     watched.events = events;
     watched.data.u64 = key;
-    return ::epoll_ctl(_readiness.native_handle(), added ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, socket, &watched) == 0;
+    return ::epoll_ctl(_readiness, added ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, socket, &watched) == 0;
 }
 
-void NodeLoop::Unwatch(int socket) { ::epoll_ctl(_readiness.native_handle(), EPOLL_CTL_DEL, socket, nullptr); }
+void NodeLoop::Unwatch(int socket) { ::epoll_ctl(_readiness, EPOLL_CTL_DEL, socket, nullptr); }
 
-void NodeLoop::AwaitReadiness() {
-    // Asio re-registers the list each time it waits on it, which reports it again at once while a
-    // socket in it is still readable.
-    _readiness.async_wait(boost::asio::posix::descriptor_base::wait_read, [this](beast::error_code error) {
-        if (!error) ServeReady();
-    });
-}
-
-void NodeLoop::ServeReady() {
+bool NodeLoop::Turn(int timeoutMilliseconds) {
     std::array<epoll_event, kReadyPerTurn> ready{};
-    const int count = ::epoll_wait(_readiness.native_handle(), ready.data(), static_cast<int>(ready.size()), 0);
-    inTurn = true;
+    const int count = ::epoll_wait(_readiness, ready.data(), static_cast<int>(ready.size()), timeoutMilliseconds);
+    bool worked = false;
+    _inTurn = true;
     for (int i = 0; i < count; ++i) {
-        const auto found = _served.find(ready[static_cast<size_t>(i)].data.u64);
+        const epoll_event& event = ready[static_cast<size_t>(i)];
+        if (event.data.u64 == kWakeKey) {
+            uint64_t posts = 0;
+            [[maybe_unused]] const auto read = ::read(_wake, &posts, sizeof posts);
+            continue;
+        }
+        const auto found = _served.find(event.data.u64);
         if (found == _served.end()) continue;
         const auto connection = found->second;
-        connection->Ready(ready[static_cast<size_t>(i)].events);
+        connection->Ready(event.events);
+        worked = true;
     }
-    inTurn = false;
+    worked = RunPosted() || worked;
+    _inTurn = false;
     FlushDirty();
-    AwaitReadiness();
+    CheckIdleWhenDue(Clock::now());
+    return worked;
 }
 
-void NodeLoop::CheckIdle() {
-    // Often enough that a client is pinged and closed within a quarter of the idle time of its due.
-    _idleCheck.expires_after(std::min<Clock::duration>(kIdleCheckEvery, idleTimeout / 4));
-    _idleCheck.async_wait([this](beast::error_code error) {
-        if (error) return;
-        const auto now = Clock::now();
-        for (const auto& [key, connection] : _served) _checked.push_back(connection);
-        for (const auto& connection : _checked) connection->CheckIdle(now);
-        _checked.clear();
-        CheckIdle();
-    });
+bool NodeLoop::RunPosted() {
+    {
+        std::lock_guard lock(_postedMutex);
+        _running.swap(_posted);
+    }
+    for (auto& work : _running) work();
+    const bool ran = !_running.empty();
+    _running.clear();
+    return ran;
 }
 
-void NodeLoop::Serve(NodeSocket socket, std::shared_ptr<RoomHub> hub, std::shared_ptr<const FrameServices> services,
-                     std::shared_ptr<std::atomic<int>> live) {
-    auto connection =
-        std::make_shared<NodeConnection>(std::move(socket), *this, std::move(hub), std::move(services), std::move(live));
-    net::post(context, [connection] { connection->Run(); });
+void NodeLoop::FlushDirty() {
+    _flushing.swap(_dirty);
+    for (const auto& connection : _flushing) connection->Flush();
+    _flushing.clear();
+}
+
+// Often enough that a client is pinged and closed within a quarter of the idle time of its due.
+void NodeLoop::CheckIdleWhenDue(Clock::time_point now) {
+    if (now < _nextIdleCheck) return;
+    _nextIdleCheck = now + std::min<Clock::duration>(kIdleCheckEvery, _idleTimeout / 4);
+    for (const auto& entry : _served) _checked.push_back(entry.second);
+    for (const auto& connection : _checked) connection->CheckIdle(now);
+    _checked.clear();
+}
+
+int NodeLoop::MillisecondsToIdleCheck(Clock::time_point now) const {
+    if (now >= _nextIdleCheck) return 0;
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(_nextIdleCheck - now).count());
 }
 
 }  // namespace Zonko::Rooms
