@@ -111,6 +111,12 @@ public:
         if (!_waitingWritable) WriteOut();
     }
 
+    // Flushes at the end of `loop`'s turn, unless work posted in that turn moved it to another loop,
+    // which flushes it when it arrives.
+    void FlushAtEndOf(NodeLoop& loop) {
+        if (CurrentLoop() == &loop) Flush();
+    }
+
     // Writes every frame queued for the client (on its loop).
     void Flush() {
         if (!_open || _waitingWritable) return;
@@ -510,7 +516,7 @@ bool NodeLoop::RunPosted() {
 
 void NodeLoop::FlushDirty() {
     _flushing.swap(_dirty);
-    for (const auto& connection : _flushing) connection->Flush();
+    for (const auto& connection : _flushing) connection->FlushAtEndOf(*this);
     _flushing.clear();
 }
 
