@@ -1,69 +1,68 @@
 #include "rooms/NodeLoop.h"
 
 #include <array>
-#include <functional>
-#include <mutex>
-#include <optional>
+#include <cerrno>
+#include <system_error>
 #include <utility>
 
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
-#include "rooms/PollingRun.h"
 #include "rooms/WebSocketFrames.h"
 
 namespace Zonko::Rooms {
 
-namespace net = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-namespace http = beast::http;
-using tcp = net::ip::tcp;
-
 namespace {
-// A client not heard from for half the loop's idle time is pinged; after all of it, it is gone.
 constexpr auto kIdleCheckEvery = std::chrono::seconds(1);
 // After its close frame the node waits this long for the client's before it closes the socket.
 constexpr auto kCloseGrace = std::chrono::seconds(2);
 // A client that reads this far behind is not playing any more; it is dropped rather than buffered.
 constexpr size_t kMostQueuedFrames = 8192;
-// What one connection may read in one turn before the loop's others get theirs.
-constexpr size_t kReadTurnBytes = 256 * 1024;
-// Each connection's own buffer for what one readiness brings: a few of the game's frames.
-constexpr size_t kArrivalBytes = 2048;
+// The most sockets one turn serves before the loop runs what was posted to it.
+constexpr size_t kReadyPerTurn = 256;
 // A connection's buffers shrink back to nothing once they held more than this.
 constexpr size_t kKeptBufferBytes = 64 * 1024;
-constexpr size_t kMostUpgradeBytes = 16 * 1024;
 constexpr uint16_t kNormalClose = 1000;
+// The readiness list's key for the loop's wake-up; connections' keys start at 1.
+constexpr uint64_t kWakeKey = 0;
+
+bool SetNonBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+}
 }  // namespace
 
-// One client's WebSocket on the I/O thread of its loop, which runs everything it does: Beast reads
-// the upgrade, then the connection frames its messages itself on a non-blocking socket, woken when the
-// kernel has bytes for it and writing whole turns of frames at once. Other threads reach it through
-// posts that do not keep it alive and that follow it when it moves to another loop; the hub holds it
-// while it is attached.
+// One client's WebSocket on the I/O thread of its loop, which runs everything it does: it frames its
+// messages itself, read when the loop's turn finds bytes for it and writing whole turns of frames at
+// once. Other threads reach it through posts that do not keep it alive and that follow it when it
+// moves to another loop; the loop holds it while it serves it, and the hub while it is attached.
 class NodeConnection final : public IPeer, public std::enable_shared_from_this<NodeConnection> {
 public:
-    NodeConnection(NodeSocket socket, NodeLoop& loop, std::shared_ptr<RoomHub> hub,
+    NodeConnection(int socket, std::vector<uint8_t> early, NodeLoop& loop, std::shared_ptr<RoomHub> hub,
                    std::shared_ptr<const FrameServices> services, std::shared_ptr<std::atomic<int>> live)
-        : _socket(std::move(socket)), _loop(&loop), _hub(std::move(hub)), _services(std::move(services)),
-          _live(std::move(live)), _frames(static_cast<size_t>(_hub->settings().maxMessageBytes)) {
+        : _fd(socket), _loop(&loop), _hub(std::move(hub)), _services(std::move(services)), _live(std::move(live)),
+          _frames(static_cast<size_t>(_hub->settings().maxMessageBytes)), _in(std::move(early)) {
         ++*_live;
     }
-    ~NodeConnection() override { --*_live; }
+    ~NodeConnection() override {
+        if (_fd >= 0) ::close(_fd);
+        --*_live;
+    }
 
-    // Reads the upgrade request (on its loop).
-    void Run() {
+    // Joins its loop, meets the hub and reads the frames that came with the upgrade (on the loop).
+    void Start() {
         _heardAt = Clock::now();
-        _loop->connections.push_back(weak_from_this());
-        _upgrade.emplace();
-        http::async_read(*_socket, _upgradeBytes, *_upgrade, [self = shared_from_this()](beast::error_code error, size_t) {
-            self->OnUpgradeRequest(error);
-        });
+        _key = _loop->Adopt(shared_from_this());
+        if (!SetNonBlocking(_fd) || !_loop->Watch(_fd, _key, WatchedEvents(), true)) return CloseSocket();
+        _id = _hub->Attach(shared_from_this());
+        _attached = true;
+        if (!Take({})) StopReading();
+        if (_open && _outSent < _out.size() && !_waitingWritable) WriteOut();
     }
 
     // The hub calls from any thread with its lock held, so the frames queue in the hub's order.
@@ -74,8 +73,8 @@ public:
         _pending.push_back(std::move(frame));
         if (_flushScheduled) return;
         _flushScheduled = true;
-        if (_loop->RunningHere() && _loop->inTurn && !_moving)
-            _loop->dirty.push_back(shared_from_this());
+        if (_loop->RunningHere() && _loop->InTurn() && !_moving)
+            _loop->FlushAtTurnEnd(shared_from_this());
         else
             Post(_loop, [](NodeConnection& self) { self.Flush(); });
     }
@@ -91,7 +90,7 @@ public:
         NodeLoop* target = partner->CurrentLoop();
         std::lock_guard lock(_mutex);
         if (!target || target == _loop || _moving || _closing) return;
-        Post(_loop, [target](NodeConnection& self) { self.MoveWhenRead(*target); });
+        Post(_loop, [target](NodeConnection& self) { self.MoveTo(*target); });
     }
 
     // The loop that serves it, or none while it moves.
@@ -105,11 +104,17 @@ public:
         if (!_open) return;
         if (_closeSent && now - _closeSentAt >= kCloseGrace) return CloseSocket();
         const auto quiet = now - _heardAt;
-        if (quiet >= _loop->idleTimeout) return CloseSocket();
-        if (quiet < _loop->idleTimeout / 2 || _pinged || !_attached || _closeSent) return;
+        if (quiet >= _loop->idleTimeout()) return CloseSocket();
+        if (quiet < _loop->idleTimeout() / 2 || _pinged || !_attached || _closeSent) return;
         _pinged = true;
         AppendServerFrame(_out, WsOpcode::Ping, {});
         if (!_waitingWritable) WriteOut();
+    }
+
+    // Flushes at the end of `loop`'s turn, unless work posted in that turn moved it to another loop,
+    // which flushes it when it arrives.
+    void FlushAtEndOf(NodeLoop& loop) {
+        if (CurrentLoop() == &loop) Flush();
     }
 
     // Writes every frame queued for the client (on its loop).
@@ -119,111 +124,53 @@ public:
         WriteOut();
     }
 
+    // The loop's turn found the socket readable, or writable again (on its loop).
+    void Ready(uint32_t events) {
+        if (_open && _waitingWritable && (events & (EPOLLOUT | EPOLLERR | EPOLLHUP))) Writable();
+        if (_open && _reading && (events & (EPOLLIN | EPOLLERR | EPOLLHUP))) ReadOnce();
+        if (_open && _outSent < _out.size() && !_waitingWritable) WriteOut();
+    }
+
 private:
     // Runs `work` on the connection's loop, once it is there: a post that meets a move follows it.
     void Post(NodeLoop* loop, std::function<void(NodeConnection&)> work) {
-        net::post(loop->context, [weak = weak_from_this(), loop, work = std::move(work)]() mutable {
+        loop->Post([weak = weak_from_this(), loop, work = std::move(work)]() mutable {
             const auto self = weak.lock();
             if (!self) return;
-            NodeLoop* now = nullptr;
             {
                 std::lock_guard lock(self->_mutex);
-                if (!self->_moving && self->_loop == loop) now = loop;
-                if (!now) return self->Post(self->_loop, std::move(work));
+                if (self->_moving || self->_loop != loop) return self->Post(self->_loop, std::move(work));
             }
             work(*self);
         });
     }
 
-    void OnUpgradeRequest(beast::error_code error) {
-        if (error || !_open) return CloseSocket();
-        _handshake = std::make_unique<websocket::stream<NodeSocket&>>(*_socket);
-        _handshake->async_accept(_upgrade->get(), [self = shared_from_this()](beast::error_code accepted) {
-            self->OnUpgraded(accepted);
-        });
+    uint32_t WatchedEvents() const { return (_reading ? EPOLLIN : 0u) | (_waitingWritable ? EPOLLOUT : 0u); }
+
+    void ChangeWatch() {
+        if (!_loop->Watch(_fd, _key, WatchedEvents(), false)) CloseSocket();
     }
 
-    // The bytes the client sent after its request are its first frames.
-    void OnUpgraded(beast::error_code error) {
-        _handshake.reset();
-        _upgrade.reset();
-        if (error || !_open) return CloseSocket();
-        _socket->non_blocking(true, error);
-        if (error) return CloseSocket();
-        const auto early = _upgradeBytes.cdata();
-        _in.assign(static_cast<const uint8_t*>(early.data()), static_cast<const uint8_t*>(early.data()) + early.size());
-        _upgradeBytes = beast::flat_buffer{};
-        _id = _hub->Attach(shared_from_this());
-        _attached = true;
-        Turn(&NodeConnection::ReadEarly);
-    }
-
-    enum class ReadState { Drained, Unfinished, Over };
-
-    // Asio reads into the connection's own small buffer as soon as the socket is readable, and after a
-    // short read it waits on the next without trying first: a relayed event costs one read.
-    void WaitReadable() {
-        _socket->async_read_some(net::buffer(_arrived), [self = shared_from_this(), generation = _generation](
-                                                            beast::error_code error, size_t got) {
-            if (generation != self->_generation) return;
-            if (error == net::error::operation_aborted && self->_moveTo) return self->MoveNow();
-            if (error) return self->CloseSocket();
-            self->_arrivedBytes = got;
-            self->Turn(&NodeConnection::ReadArrived);
-        });
-    }
-
-    // One turn of reading; then the turn's frames go out, and the connection waits for more (or, when its
-    // share of the turn ran out, lets the loop's other connections read first).
-    void Turn(ReadState (NodeConnection::*read)()) {
-        _loop->inTurn = true;
-        const ReadState state = (this->*read)();
-        _loop->inTurn = false;
-        _loop->FlushDirty();
-        if (_open && _outSent < _out.size() && !_waitingWritable) WriteOut();
-        if (!_open || state == ReadState::Over) return;
-        if (_moveTo) return MoveNow();
-        if (state == ReadState::Drained) WaitReadable();
-        if (state == ReadState::Unfinished)
-            net::post(_loop->context, [self = shared_from_this(), generation = _generation] {
-                if (generation == self->_generation) self->Turn(&NodeConnection::ReadAvailable);
-            });
-    }
-
-    // The frames that came with the upgrade request.
-    ReadState ReadEarly() { return Take({}) ? ReadState::Drained : ReadState::Over; }
-
-    ReadState ReadArrived() {
+    // One read of what the kernel holds; what is left is reported again next turn.
+    void ReadOnce() {
+        const auto scratch = _loop->scratch();
+        const ssize_t got = ::recv(_fd, scratch.data(), scratch.size(), 0);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+        if (got <= 0) return CloseSocket();
         Heard();
-        if (!Take({_arrived.data(), _arrivedBytes})) return ReadState::Over;
-        // A full buffer may have left more behind.
-        return _arrivedBytes < _arrived.size() ? ReadState::Drained : ReadAvailable();
+        if (!Take({scratch.data(), static_cast<size_t>(got)})) StopReading();
+    }
+
+    // The client said goodbye: what it sends after is not read, nor reported.
+    void StopReading() {
+        if (!_open || !_reading) return;
+        _reading = false;
+        ChangeWatch();
     }
 
     void Heard() {
         _heardAt = Clock::now();
         _pinged = false;
-    }
-
-    // Reads until the kernel has nothing more (a short read says so) or the turn's share is used up,
-    // handling every whole frame.
-    ReadState ReadAvailable() {
-        auto& scratch = _loop->scratch;
-        size_t share = kReadTurnBytes;
-        for (;;) {
-            beast::error_code error;
-            const size_t got = _socket->read_some(net::buffer(scratch), error);
-            if (error == net::error::would_block) return ReadState::Drained;
-            if (error) {
-                CloseSocket();
-                return ReadState::Over;
-            }
-            Heard();
-            if (!Take({scratch.data(), got})) return ReadState::Over;
-            if (got < scratch.size()) return ReadState::Drained;
-            if (got >= share) return ReadState::Unfinished;
-            share -= got;
-        }
     }
 
     // Handles the whole frames of what came, after what was left of the last read; keeps the rest. False
@@ -245,7 +192,6 @@ private:
         }
         return true;
     }
-
     // The bytes used up.
     size_t HandleFrames(std::span<uint8_t> data) {
         size_t used = 0;
@@ -326,18 +272,19 @@ private:
         for (const auto& [byte, service] : *_services) service->Detach(_id);
     }
 
+    // The loop lets it go here: what runs it holds it to the end of the handler.
     void CloseSocket() {
         Gone();
         if (!_open) return;
         _open = false;
-        ++_generation;
         {
             std::lock_guard lock(_mutex);
             _closing = true;
             _pending.clear();
         }
-        beast::error_code ignored;
-        if (_socket) _socket->close(ignored);
+        _loop->Unwatch(_fd);
+        ::close(std::exchange(_fd, -1));
+        _loop->Release(_key);
     }
 
     // A reader that lets this many frames pile up reads nothing any more, its goodbye included: its
@@ -362,123 +309,81 @@ private:
         _taken.clear();
     }
 
-    // One non-blocking write of everything framed so far; when the kernel takes only part, the rest
+    // Non-blocking writes of everything framed so far; when the kernel takes only part, the rest
     // waits until the socket can take more.
     void WriteOut() {
         while (_outSent < _out.size()) {
-            beast::error_code error;
-            _outSent += _socket->write_some(net::buffer(_out.data() + _outSent, _out.size() - _outSent), error);
-            if (error == net::error::would_block) return WaitWritable();
-            if (error) return CloseSocket();
+            const ssize_t sent = ::send(_fd, _out.data() + _outSent, _out.size() - _outSent, MSG_NOSIGNAL);
+            if (sent < 0 && errno == EINTR) continue;
+            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return WaitWritable();
+            if (sent < 0) return CloseSocket();
+            _outSent += static_cast<size_t>(sent);
         }
         _out.clear();
         _outSent = 0;
         if (_out.capacity() > kKeptBufferBytes) _out = {};
         if (!_closeSent) return;
         if (_heardClose) return CloseSocket();
-        beast::error_code ignored;
-        _socket->shutdown(NodeSocket::shutdown_send, ignored);
+        ::shutdown(_fd, SHUT_WR);
     }
 
     void WaitWritable() {
         _out.erase(_out.begin(), _out.begin() + static_cast<std::ptrdiff_t>(_outSent));
         _outSent = 0;
         _waitingWritable = true;
-        _socket->async_wait(NodeSocket::wait_write, [self = shared_from_this(), generation = _generation](beast::error_code error) {
-            if (error || generation != self->_generation) return;
-            self->_waitingWritable = false;
-            if (!self->_closeSent) self->TakePending();
-            self->WriteOut();
-        });
+        ChangeWatch();
     }
 
-    // A read that Asio has already done must be handled where it was read: the move waits for the
-    // read under way to end (the cancel ends it at once when it has nothing yet), or for the turn.
-    void MoveWhenRead(NodeLoop& target) {
-        if (!_open || _closeSent || &target == _loop) return;
-        _moveTo = &target;
-        beast::error_code ignored;
-        _socket->cancel(ignored);
-    }
-
-    // Leaves this loop's reactor and goes on on `target`'s with a duplicate of its socket: bytes the
-    // kernel holds stay there, and frames the hub queues meanwhile wait in the queue.
-    void MoveNow() {
-        NodeLoop& target = *std::exchange(_moveTo, nullptr);
-        if (!_open || _closeSent) return Resume();
-        beast::error_code error;
-        const auto protocol = _socket->local_endpoint(error).protocol();
-        const int duplicate = error ? -1 : ::dup(_socket->native_handle());
-        if (duplicate < 0) return Resume();
-        // Closed first, the old socket leaves this loop's reactor before the duplicate joins the
-        // target's; a socket object that never reaches the target closes with the handler.
-        _socket->close(error);
-        _socket.reset();
-        NodeSocket moved(target.context);
-        moved.assign(protocol, duplicate, error);
-        if (error) {
-            ::close(duplicate);
-            return CloseSocket();
-        }
-        ++_generation;
+    void Writable() {
         _waitingWritable = false;
+        ChangeWatch();
+        if (!_open) return;
+        if (!_closeSent) TakePending();
+        WriteOut();
+    }
+
+    // Leaves this loop's readiness list and goes on in `target`'s: bytes the kernel holds stay there,
+    // and frames the hub queues meanwhile wait in the queue.
+    void MoveTo(NodeLoop& target) {
+        if (!_open || _closeSent || _fd < 0 || &target == _loop) return;
+        const auto self = shared_from_this();
+        _loop->Unwatch(_fd);
+        _loop->Release(_key);
         {
             std::lock_guard lock(_mutex);
             _loop = &target;
             _moving = true;
         }
-        net::post(target.context, [self = shared_from_this(), socket = std::move(moved)]() mutable {
-            self->Arrive(std::move(socket));
-        });
+        target.Post([self] { self->Arrive(); });
     }
 
-    // Stays where it is after all: the cancel ended its waits.
-    void Resume() {
-        if (_waitingWritable) {
-            _waitingWritable = false;
-            WriteOut();
-        }
-        if (_open) WaitReadable();
-    }
-
-    void Arrive(NodeSocket socket) {
-        _socket.emplace(std::move(socket));
-        beast::error_code error;
-        _socket->non_blocking(true, error);
+    void Arrive() {
+        _key = _loop->Adopt(shared_from_this());
         {
             std::lock_guard lock(_mutex);
             _moving = false;
         }
-        if (error) return CloseSocket();
-        _loop->connections.push_back(weak_from_this());
+        if (!_loop->Watch(_fd, _key, WatchedEvents(), true)) return CloseSocket();
         Flush();
-        WaitReadable();
     }
 
-    std::optional<NodeSocket> _socket;  // empty only while it moves
+    int _fd;
     NodeLoop* _loop;                     // guarded by _mutex, written on the loop it leaves
+    uint64_t _key = 0;                   // in its loop's readiness list
     std::shared_ptr<RoomHub> _hub;
     std::shared_ptr<const FrameServices> _services;
     std::shared_ptr<std::atomic<int>> _live;
     PeerId _id = 0;
     bool _attached = false;
 
-    // The upgrade (Beast), until it is done.
-    beast::flat_buffer _upgradeBytes{kMostUpgradeBytes};
-    std::optional<http::request_parser<http::empty_body>> _upgrade;
-    std::unique_ptr<websocket::stream<NodeSocket&>> _handshake;
-
     // What the connection's loop alone touches.
     ClientFrameReader _frames;
-    std::array<uint8_t, kArrivalBytes> _arrived{};
-    size_t _arrivedBytes = 0;
     std::vector<uint8_t> _in;   // the start of a frame that has not all come yet
     std::vector<uint8_t> _out;  // framed bytes not yet written
     size_t _outSent = 0;
     std::vector<SharedFrame> _taken;
-    NodeLoop* _moveTo = nullptr;   // the loop it moves to once its read is done
-    uint64_t _generation = 0;  // a wait from before a move or a close finds it changed
     bool _open = true;
+    bool _reading = true;
     bool _waitingWritable = false;
     bool _faulted = false;
     bool _heardClose = false;
@@ -495,38 +400,138 @@ private:
     bool _moving = false;
 };
 
+NodeLoop::NodeLoop(std::chrono::milliseconds idleTimeout) : _idleTimeout(idleTimeout) {
+    _readiness = ::epoll_create1(EPOLL_CLOEXEC);
+    _wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (_readiness < 0 || _wake < 0 || !Watch(_wake, kWakeKey, EPOLLIN, true)) {
+        const int error = errno;
+        if (_wake >= 0) ::close(_wake);
+        if (_readiness >= 0) ::close(_readiness);
+        throw std::system_error(error, std::system_category(), "cannot make a room-service event loop");
+    }
+}
+
+NodeLoop::~NodeLoop() {
+    // The connections close their sockets before the list they are in goes.
+    _served.clear();
+    _dirty.clear();
+    {
+        std::lock_guard lock(_postedMutex);
+        _posted.clear();
+    }
+    ::close(_wake);
+    ::close(_readiness);
+}
+
 void NodeLoop::Run(std::chrono::microseconds poll) {
-    thread = std::this_thread::get_id();
-    RunPolling(context, poll);
+    _thread = std::this_thread::get_id();
+    _nextIdleCheck = Clock::now() + std::min<Clock::duration>(kIdleCheckEvery, _idleTimeout / 4);
+    auto busyAt = Clock::now();
+    while (!_stopped.load(std::memory_order_acquire)) {
+        const auto now = Clock::now();
+        const bool polling = poll.count() > 0 && now - busyAt < poll;
+        if (Turn(polling ? 0 : MillisecondsToIdleCheck(now))) busyAt = Clock::now();
+    }
+}
+
+void NodeLoop::Stop() {
+    _stopped.store(true, std::memory_order_release);
+    const uint64_t one = 1;
+    [[maybe_unused]] const auto written = ::write(_wake, &one, sizeof one);
+}
+
+void NodeLoop::Post(std::function<void()> work) {
+    bool wasEmpty = false;
+    {
+        std::lock_guard lock(_postedMutex);
+        wasEmpty = _posted.empty();
+        _posted.push_back(std::move(work));
+    }
+    if (!wasEmpty) return;
+    const uint64_t one = 1;
+    [[maybe_unused]] const auto written = ::write(_wake, &one, sizeof one);
+}
+
+void NodeLoop::Serve(int socket, std::vector<uint8_t> early, std::shared_ptr<RoomHub> hub,
+                     std::shared_ptr<const FrameServices> services, std::shared_ptr<std::atomic<int>> live) {
+    auto connection = std::make_shared<NodeConnection>(socket, std::move(early), *this, std::move(hub),
+                                                       std::move(services), std::move(live));
+    Post([connection] { connection->Start(); });
+}
+
+void NodeLoop::FlushAtTurnEnd(std::shared_ptr<NodeConnection> connection) { _dirty.push_back(std::move(connection)); }
+
+uint64_t NodeLoop::Adopt(std::shared_ptr<NodeConnection> connection) {
+    const uint64_t key = _nextKey++;
+    _served.emplace(key, std::move(connection));
+    return key;
+}
+
+void NodeLoop::Release(uint64_t key) { _served.erase(key); }
+
+bool NodeLoop::Watch(int socket, uint64_t key, uint32_t events, bool added) {
+    epoll_event watched{};
+    watched.events = events;
+    watched.data.u64 = key;
+    return ::epoll_ctl(_readiness, added ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, socket, &watched) == 0;
+}
+
+void NodeLoop::Unwatch(int socket) { ::epoll_ctl(_readiness, EPOLL_CTL_DEL, socket, nullptr); }
+
+bool NodeLoop::Turn(int timeoutMilliseconds) {
+    std::array<epoll_event, kReadyPerTurn> ready{};
+    const int count = ::epoll_wait(_readiness, ready.data(), static_cast<int>(ready.size()), timeoutMilliseconds);
+    bool worked = false;
+    _inTurn = true;
+    for (int i = 0; i < count; ++i) {
+        const epoll_event& event = ready[static_cast<size_t>(i)];
+        if (event.data.u64 == kWakeKey) {
+            uint64_t posts = 0;
+            [[maybe_unused]] const auto read = ::read(_wake, &posts, sizeof posts);
+            continue;
+        }
+        const auto found = _served.find(event.data.u64);
+        if (found == _served.end()) continue;
+        const auto connection = found->second;
+        connection->Ready(event.events);
+        worked = true;
+    }
+    worked = RunPosted() || worked;
+    _inTurn = false;
+    FlushDirty();
+    CheckIdleWhenDue(Clock::now());
+    return worked;
+}
+
+bool NodeLoop::RunPosted() {
+    {
+        std::lock_guard lock(_postedMutex);
+        _running.swap(_posted);
+    }
+    for (auto& work : _running) work();
+    const bool ran = !_running.empty();
+    _running.clear();
+    return ran;
 }
 
 void NodeLoop::FlushDirty() {
-    flushing.swap(dirty);
-    for (const auto& connection : flushing) connection->Flush();
-    flushing.clear();
+    _flushing.swap(_dirty);
+    for (const auto& connection : _flushing) connection->FlushAtEndOf(*this);
+    _flushing.clear();
 }
 
-void NodeLoop::CheckIdle() {
-    // Often enough that a client is pinged and closed within a quarter of the idle time of its due.
-    idleCheck.expires_after(std::min<Clock::duration>(kIdleCheckEvery, idleTimeout / 4));
-    idleCheck.async_wait([this](beast::error_code error) {
-        if (error) return;
-        const auto now = Clock::now();
-        std::erase_if(connections, [&](const std::weak_ptr<NodeConnection>& weak) {
-            const auto connection = weak.lock();
-            if (!connection || connection->CurrentLoop() != this) return true;
-            connection->CheckIdle(now);
-            return false;
-        });
-        CheckIdle();
-    });
+// Often enough that a client is pinged and closed within a quarter of the idle time of its due.
+void NodeLoop::CheckIdleWhenDue(Clock::time_point now) {
+    if (now < _nextIdleCheck) return;
+    _nextIdleCheck = now + std::min<Clock::duration>(kIdleCheckEvery, _idleTimeout / 4);
+    for (const auto& entry : _served) _checked.push_back(entry.second);
+    for (const auto& connection : _checked) connection->CheckIdle(now);
+    _checked.clear();
 }
 
-void NodeLoop::Serve(NodeSocket socket, std::shared_ptr<RoomHub> hub, std::shared_ptr<const FrameServices> services,
-                     std::shared_ptr<std::atomic<int>> live) {
-    auto connection =
-        std::make_shared<NodeConnection>(std::move(socket), *this, std::move(hub), std::move(services), std::move(live));
-    net::post(context, [connection] { connection->Run(); });
+int NodeLoop::MillisecondsToIdleCheck(Clock::time_point now) const {
+    if (now >= _nextIdleCheck) return 0;
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(_nextIdleCheck - now).count());
 }
 
 }  // namespace Zonko::Rooms

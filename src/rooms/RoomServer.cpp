@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "rooms/NodeLoop.h"
+#include "rooms/NodeUpgrade.h"
 
 namespace Zonko::Rooms {
 
@@ -14,8 +15,8 @@ using tcp = net::ip::tcp;
 
 namespace {
 
-using Executor = NodeExecutor;
-using Socket = NodeSocket;
+using Executor = ListenerExecutor;
+using Socket = ListenerSocket;
 using Acceptor = net::basic_socket_acceptor<tcp, Executor>;
 using Timer = net::basic_waitable_timer<std::chrono::steady_clock, net::wait_traits<std::chrono::steady_clock>, Executor>;
 
@@ -26,29 +27,29 @@ constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 
 std::vector<std::unique_ptr<NodeLoop>> MakeLoops(int count, std::chrono::milliseconds idleTimeout) {
     std::vector<std::unique_ptr<NodeLoop>> loops;
-    for (int i = 0; i < count; ++i) {
-        loops.push_back(std::make_unique<NodeLoop>());
-        loops.back()->idleTimeout = idleTimeout;
-    }
+    for (int i = 0; i < count; ++i) loops.push_back(std::make_unique<NodeLoop>(idleTimeout));
     return loops;
 }
 
 }  // namespace
 
-// The listener and the sweep live on the first loop, so they need no lock between their handlers; new
-// connections go to the loops in turn.
+// The listener, the upgrades and the sweep run on a thread of their own, so they need no lock between
+// their handlers; upgraded connections go to the loops in turn.
 struct RoomServer::Io {
     Io(int threads, std::shared_ptr<RoomHub> roomHub, std::shared_ptr<const FrameServices> frameServices, LogSink logSink)
-        : loops(MakeLoops(threads, std::chrono::milliseconds(roomHub->settings().idleTimeoutMilliseconds))), hub(std::move(roomHub)), services(std::move(frameServices)), log(std::move(logSink)) {}
+        : idleTimeout(roomHub->settings().idleTimeoutMilliseconds), loops(MakeLoops(threads, idleTimeout)),
+          hub(std::move(roomHub)), services(std::move(frameServices)), log(std::move(logSink)) {}
 
     void Accept() {
-        NodeLoop& target = *loops[nextLoop++ % loops.size()];
-        acceptor.async_accept(target.context, [this, &target](boost::system::error_code error, Socket socket) {
+        acceptor.async_accept([this](boost::system::error_code error, Socket socket) {
             if (error == net::error::operation_aborted || !acceptor.is_open()) return;
             if (error) return WaitForFreeFiles(error);
             outOfFilesLogged = false;
             socket.set_option(tcp::no_delay(true), error);
-            target.Serve(std::move(socket), hub, services, liveSessions);
+            NodeLoop& target = *loops[nextLoop++ % loops.size()];
+            UpgradeToWebSocket(std::move(socket), idleTimeout, [this, &target](int upgraded, std::vector<uint8_t> early) {
+                target.Serve(upgraded, std::move(early), hub, services, liveSessions);
+            });
             Accept();
         });
     }
@@ -72,13 +73,16 @@ struct RoomServer::Io {
         });
     }
 
+    const std::chrono::milliseconds idleTimeout;
     std::vector<std::unique_ptr<NodeLoop>> loops;
     std::shared_ptr<RoomHub> hub;
     std::shared_ptr<const FrameServices> services;
     LogSink log;
-    Acceptor acceptor{loops.front()->context};
-    Timer sweep{loops.front()->context};
-    Timer acceptRetry{loops.front()->context};
+    net::io_context listener{1};
+    net::executor_work_guard<Executor> listening{listener.get_executor()};
+    Acceptor acceptor{listener};
+    Timer sweep{listener};
+    Timer acceptRetry{listener};
     size_t nextLoop = 0;
     bool outOfFilesLogged = false;
     std::shared_ptr<std::atomic<int>> liveSessions = std::make_shared<std::atomic<int>>(0);
@@ -112,12 +116,11 @@ std::string RoomServer::Start(const ServiceAddress& listen, std::shared_ptr<IRoo
                            advertise.empty() ? ServiceAddress{listen.host, port()}.ToUrl() : std::move(advertise));
     _io->Accept();
     _io->Sweep();
-    for (auto& loop : _io->loops) {
-        loop->CheckIdle();
+    _threads.emplace_back([&listener = _io->listener] { listener.run(); });
+    for (auto& loop : _io->loops)
         _threads.emplace_back([&loop = *loop, poll = std::chrono::microseconds(_hub->settings().pollMicroseconds)] {
             loop.Run(poll);
         });
-    }
     return {};
 }
 
@@ -130,7 +133,7 @@ uint16_t RoomServer::port() const {
 void RoomServer::Stop() {
     if (_stopped.exchange(true)) return;
     if (_threads.empty()) return;
-    net::post(_io->loops.front()->context, [this] {
+    net::post(_io->listener, [this] {
         boost::system::error_code ignored;
         _io->acceptor.close(ignored);
         _io->sweep.cancel();
@@ -140,10 +143,9 @@ void RoomServer::Stop() {
     const auto deadline = std::chrono::steady_clock::now() + kGoodbyeGrace;
     while (*_io->liveSessions > 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    for (auto& loop : _io->loops) {
-        loop->work.reset();
-        loop->context.stop();
-    }
+    for (auto& loop : _io->loops) loop->Stop();
+    _io->listening.reset();
+    _io->listener.stop();
     for (auto& thread : _threads) thread.join();
     _threads.clear();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// One room-service node: a WebSocket listener on a pool of I/O threads, each with an event loop of its
-// own, in front of a RoomHub. Beast answers the upgrade; the node frames the messages itself after it
-// (WebSocketFrames.h), and a room's two players are served by one thread. `zonko-rooms` runs one; the game starts one inside itself when nothing answers at its
-// service address; tests start one on a free loopback port.
+// One room-service node: a WebSocket listener, whose thread answers the upgrades with Beast, and a pool
+// of I/O threads, each an event loop of its own (NodeLoop.h) that frames the messages itself
+// (WebSocketFrames.h), in front of a RoomHub. A room's two players are served by one thread.
+// `zonko-rooms` runs one; the game starts one inside itself when nothing answers at its service
+// address; tests start one on a free loopback port.
 
 #include <atomic>
 #include <cstdint>

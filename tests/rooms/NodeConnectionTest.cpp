@@ -2,7 +2,9 @@
 // fragments, pings and the close handshake; and a room's newcomer, moved to its partner's I/O thread,
 // keeps every event in order both ways.
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -103,6 +105,30 @@ TEST_F(NodeConnectionTest, AClientThatAnswersPingsStaysWhileASilentOneIsClosed) 
 
     // The silent socket read nothing meanwhile, so it answered no ping: the node has closed it.
     EXPECT_TRUE(silent.ClosedWithin(std::chrono::milliseconds(500)));
+}
+
+// The upgrade is read on the listener's thread, before any I/O thread's idle check knows the client.
+TEST_F(NodeConnectionTest, AClientThatNeverFinishesItsUpgradeIsClosedAfterTheIdleTime) {
+    ServerSettings settings;
+    settings.idleTimeoutMilliseconds = 300;
+    StartServer(settings);
+    net::io_context context;
+    net::ip::tcp::socket halfway(context);
+    halfway.connect({net::ip::make_address("127.0.0.1"), server->port()});
+    net::write(halfway, net::buffer(std::string_view("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n")));
+    auto player = Connect();
+
+    bool closed = false;
+    std::array<char, 64> unread{};
+    halfway.async_read_some(net::buffer(unread), [&](boost::system::error_code error, size_t) { closed = bool(error); });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (!closed && std::chrono::steady_clock::now() < until) {
+        context.run_for(std::chrono::milliseconds(20));
+        (*player)->Service();
+    }
+    EXPECT_TRUE(closed);
+    // A player who did finish stays.
+    for (const auto& line : player->heard) EXPECT_FALSE(line.starts_with("disconnected")) << line;
 }
 
 TEST_F(NodeConnectionTest, ANewcomerMovedToItsPartnersThreadKeepsTheOrderOfEvents) {
