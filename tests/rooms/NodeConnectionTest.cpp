@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "rooms/RawSocket.h"
 #include "rooms/RoomServerFixture.h"
 
@@ -159,6 +161,39 @@ TEST_F(NodeConnectionTest, ANewcomerMovedToItsPartnersThreadKeepsTheOrderOfEvent
     for (int32_t i = 0; i < kEvents; ++i) inOrder[static_cast<size_t>(i)] = i + 1;
     EXPECT_EQ(HeardNumbers(creator, kEvents), inOrder);
     EXPECT_EQ(HeardNumbers(newcomer, kEvents), inOrder);
+}
+
+// Far more than the kernel's buffers hold for a client with a small window: the node waits until its
+// socket can take more, then goes on where it stopped.
+TEST_F(NodeConnectionTest, APlayerWhoReadsLateGetsEveryEventInOrder) {
+    ServerSettings settings;
+    settings.maxMessagesPerSecond = 100'000;
+    StartServer(settings);
+    RawSocket sender(server->port());
+    RawSocket late(server->port(), 4096);
+    ASSERT_TRUE(sender.Send(Hello()));
+    ASSERT_TRUE(sender.Send(Writer(Op::CreateRoom).str("late").options(GameRoomOptions()).properties(kFriendType).take()));
+    ASSERT_TRUE(sender.ReadUntil(Op::RoomCreated));
+    ASSERT_TRUE(late.Send(Hello()));
+    ASSERT_TRUE(late.Send(Writer(Op::JoinRoom).str("late").take()));
+    ASSERT_TRUE(late.ReadUntil(Op::RoomJoined));
+
+    constexpr int kEvents = 3000;
+    for (int i = 1; i <= kEvents; ++i)
+        ASSERT_TRUE(sender.Send(Writer(Op::RaiseEvent).u8(0).payload(fmt::format("{:06}{}", i, std::string(994, 'z'))).take()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    int next = 1;
+    late.ReadUntil([&](Reader& in) {
+        if (in.op() != Op::Event) return false;
+        in.u8();
+        in.u8();
+        const auto text = std::get<std::string>(in.payload());
+        EXPECT_EQ(std::stoi(text.substr(0, 6)), next);
+        ++next;
+        return next > kEvents;
+    });
+    EXPECT_EQ(next, kEvents + 1);
 }
 
 TEST_F(NodeConnectionTest, ANodeThatPollsBeforeSleepingRelaysAndStops) {
