@@ -1,5 +1,5 @@
 #pragma once
-// A bare WebSocket client of the node (Beast, blocking) that sends whatever it is told.
+// A bare WebSocket client of the node (Beast) that sends whatever it is told, and reads with a time limit.
 
 #include <chrono>
 #include <functional>
@@ -47,12 +47,16 @@ public:
     }
 
     // Reads frames until `enough` says so (true) or the node closes (false).
+    // A read that waits three seconds for a frame fails, so that a node that never sends one fails the
+    // test rather than hanging it.
     bool ReadUntil(const std::function<bool(Reader&)>& enough) {
-        beast::get_lowest_layer(_ws).expires_after(std::chrono::seconds(3));
         for (;;) {
             beast::flat_buffer buffer;
             beast::error_code error;
-            _ws.read(buffer, error);
+            beast::get_lowest_layer(_ws).expires_after(std::chrono::seconds(3));
+            _ws.async_read(buffer, [&](beast::error_code read, size_t) { error = read; });
+            _context.restart();
+            _context.run();
             if (error) return false;
             const auto data = buffer.cdata();
             Reader in({static_cast<const uint8_t*>(data.data()), data.size()});
