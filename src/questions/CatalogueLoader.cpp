@@ -11,7 +11,6 @@
 #include <limits>
 #include <map>
 #include <ostream>
-#include <set>
 
 #include "platform/services/AuthoredFiles.h"
 #include "platform/services/JsonText.h"
@@ -390,30 +389,31 @@ std::string_view ListName(CatalogueList list) {
 }
 
 // A key written twice in one object: the parser keeps the last silently, which loses an author's edit.
-class DuplicateKeyFinder {
+// The JSON reader finds each one; this names the record it is in.
+class RepeatedKeyPlaces {
 public:
-    explicit DuplicateKeyFinder(std::string_view file) : _file(file) {}
+    explicit RepeatedKeyPlaces(std::string_view file) : _file(file) {}
 
     bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
         switch (event) {
             case Json::parse_event_t::object_start:
-                _open.emplace_back();
-                CountEntry(depth);
-                break;
             case Json::parse_event_t::array_start:
             case Json::parse_event_t::value:
                 CountEntry(depth);
                 break;
-            case Json::parse_event_t::object_end:
-                _open.pop_back();
-                break;
             case Json::parse_event_t::key:
-                OnKey(depth, parsed.get<std::string>());
+                if (depth == 1) EnterList(parsed.get<std::string>());
                 break;
             default:
                 break;
         }
         return true;
+    }
+
+    void Repeated(int depth, std::string_view key) {
+        const bool inRecord = depth >= 3 && _list != CatalogueList::None;
+        found.push_back({_file, inRecord ? _list : CatalogueList::None, inRecord ? _position : 0, "", std::string(key),
+                         "written twice in the same object; only the last one would count"});
     }
 
     std::vector<CatalogueProblem> found;
@@ -424,21 +424,14 @@ private:
         if (depth == 2 && _list != CatalogueList::None) ++_position;
     }
 
-    void OnKey(int depth, const std::string& key) {
-        if (depth == 1) {
-            _list = key == "Questions"         ? CatalogueList::Questions
-                    : key == "UniqueQuestions" ? CatalogueList::UniqueQuestions
-                                               : CatalogueList::None;
-            _position = 0;
-        }
-        if (_open.back().insert(key).second) return;
-        const bool inRecord = depth >= 3 && _list != CatalogueList::None;
-        found.push_back({_file, inRecord ? _list : CatalogueList::None, inRecord ? _position : 0, "", key,
-                         "written twice in the same object; only the last one would count"});
+    void EnterList(const std::string& key) {
+        _list = key == "Questions"         ? CatalogueList::Questions
+                : key == "UniqueQuestions" ? CatalogueList::UniqueQuestions
+                                           : CatalogueList::None;
+        _position = 0;
     }
 
     std::string _file;
-    std::vector<std::set<std::string>> _open;
     CatalogueList _list = CatalogueList::None;
     int32_t _position = 0;
 };
@@ -463,18 +456,22 @@ public:
     explicit CatalogueReader(std::string_view file) : _file(file) {}
 
     CatalogueLoadResult Read(std::string_view text) {
-        DuplicateKeyFinder duplicates(_file);
+        RepeatedKeyPlaces repeated(_file);
         auto parsed = Engine::ParseJsonText<Json>(text);
-        // A key written twice is an author's slip: only then is the text read again with the finder, whose
-        // callback on every value is a third of the reading, to name the record each repeated key is in.
-        if (parsed.problem && parsed.problem->kind == Engine::JsonTextProblem::Kind::RepeatedKey)
-            parsed = Engine::ParseJsonText<Json>(text, {.refuseRepeatedKeys = false}, std::ref(duplicates));
+        // A key written twice is an author's slip: only then is the text read again with a callback on
+        // every value, a third of the reading, to name the record each repeated key is in.
+        if (parsed.problem && parsed.problem->kind == Engine::JsonTextProblem::Kind::RepeatedKey) {
+            const Engine::JsonTextRules rules{.refuseRepeatedKeys = false, .repeatedKey = [&](int depth, std::string_view key) {
+                                                  repeated.Repeated(depth, key);
+                                              }};
+            parsed = Engine::ParseJsonText<Json>(text, rules, std::ref(repeated));
+        }
         if (parsed.problem) {
             FileProblem("", parsed.problem->Text());
             return Finish();
         }
         const Json root = std::move(parsed.value);
-        _problems = std::move(duplicates.found);
+        _problems = std::move(repeated.found);
         if (!root.is_object()) {
             FileProblem("",
                         fmt::format("a catalogue is an object {{\"Questions\": [ … ], \"UniqueQuestions\": [ … ]}}, "

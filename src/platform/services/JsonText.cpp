@@ -263,6 +263,7 @@ private:
         if (earlier && _rules.refuseRepeatedKeys)
             Fail(keyAt, Kind::RepeatedKey,
                  fmt::format("the key \"{}\" is written twice in one object; only one may count", Shown(key)));
+        if (earlier && _rules.repeatedKey) _rules.repeatedKey(open, key);
         if (_callback) {
             Json named(std::string{key});
             _callback(open, Event::key, named);

@@ -6,6 +6,7 @@
 // with a separate pass for the limits, took most of the start-up.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,11 @@ inline constexpr int kDeepestJson = 64;
 
 struct JsonTextRules {
     int deepest = kDeepestJson;
-    bool refuseRepeatedKeys = true;  // the parser would keep the last one silently
+    // A key written twice in one object: refused, or else the last one counts, as in the library's parser.
+    bool refuseRepeatedKeys = true;
+    // Told of each key that is not refused although written twice, with its depth as the callback
+    // below counts it, before the callback sees the key.
+    std::function<void(int depth, std::string_view key)> repeatedKey;
 };
 
 struct JsonTextProblem {

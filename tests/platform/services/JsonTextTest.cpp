@@ -60,6 +60,15 @@ TEST(JsonText, ARepeatedKeyMayBeAllowedAndThenTheLastOneCountsAtTheFirstOnesPlac
     EXPECT_EQ(ProblemText(many + "\"k77\": 0}").substr(0, 35), "line 1, column 1082: the key \"k77\" ");
 }
 
+TEST(JsonText, EveryRepeatedKeyThatIsAllowedIsToldWithItsDepth) {
+    std::vector<std::pair<int, std::string>> told;
+    const JsonTextRules rules{.refuseRepeatedKeys = false,
+                              .repeatedKey = [&](int depth, std::string_view key) { told.emplace_back(depth, key); }};
+    const auto parsed = ParseJsonText<json>(R"({"a": 1, "l": [{"b": 1, "c": 2, "b": 3}], "a": {"\u0064": 1, "d": 2}})", rules);
+    ASSERT_FALSE(parsed.problem);
+    EXPECT_EQ(told, (std::vector<std::pair<int, std::string>>{{3, "b"}, {1, "a"}, {2, "d"}}));
+}
+
 // What the text is not: each found at the character where it goes wrong.
 TEST(JsonText, SyntaxErrorsComeWithTheirLineAndColumn) {
     const std::pair<std::string, std::string> cases[] = {
