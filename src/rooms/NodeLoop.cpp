@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "rooms/PollingRun.h"
 #include "rooms/WebSocketFrames.h"
 
 namespace Zonko::Rooms {
@@ -62,7 +63,7 @@ public:
         _id = _hub->Attach(shared_from_this());
         _attached = true;
         if (!Take({})) StopReading();
-        if (_open && _outSent < _out.size() && !_waitingWritable) WriteOut();
+        WritePending();
     }
 
     // The hub calls from any thread with its lock held, so the frames queue in the hub's order.
@@ -128,7 +129,7 @@ public:
     void Ready(uint32_t events) {
         if (_open && _waitingWritable && (events & (EPOLLOUT | EPOLLERR | EPOLLHUP))) Writable();
         if (_open && _reading && (events & (EPOLLIN | EPOLLERR | EPOLLHUP))) ReadOnce();
-        if (_open && _outSent < _out.size() && !_waitingWritable) WriteOut();
+        WritePending();
     }
 
 private:
@@ -143,6 +144,11 @@ private:
             }
             work(*self);
         });
+    }
+
+    // What reading framed for the client itself (pongs, its close frame), unless a write already waits.
+    void WritePending() {
+        if (_open && _outSent < _out.size() && !_waitingWritable) WriteOut();
     }
 
     uint32_t WatchedEvents() const { return (_reading ? EPOLLIN : 0u) | (_waitingWritable ? EPOLLOUT : 0u); }
@@ -192,6 +198,7 @@ private:
         }
         return true;
     }
+
     // The bytes used up.
     size_t HandleFrames(std::span<uint8_t> data) {
         size_t used = 0;
@@ -412,13 +419,6 @@ NodeLoop::NodeLoop(std::chrono::milliseconds idleTimeout) : _idleTimeout(idleTim
 }
 
 NodeLoop::~NodeLoop() {
-    // The connections close their sockets before the list they are in goes.
-    _served.clear();
-    _dirty.clear();
-    {
-        std::lock_guard lock(_postedMutex);
-        _posted.clear();
-    }
     ::close(_wake);
     ::close(_readiness);
 }
@@ -426,16 +426,16 @@ NodeLoop::~NodeLoop() {
 void NodeLoop::Run(std::chrono::microseconds poll) {
     _thread = std::this_thread::get_id();
     _nextIdleCheck = Clock::now() + std::min<Clock::duration>(kIdleCheckEvery, _idleTimeout / 4);
-    auto busyAt = Clock::now();
-    while (!_stopped.load(std::memory_order_acquire)) {
-        const auto now = Clock::now();
-        const bool polling = poll.count() > 0 && now - busyAt < poll;
-        if (Turn(polling ? 0 : MillisecondsToIdleCheck(now))) busyAt = Clock::now();
-    }
+    RunTurns(poll, [this] { return _stopped.load(std::memory_order_acquire); },
+             [this](bool sleep) { return Turn(sleep ? MillisecondsToIdleCheck(Clock::now()) : 0); });
 }
 
 void NodeLoop::Stop() {
     _stopped.store(true, std::memory_order_release);
+    Wake();
+}
+
+void NodeLoop::Wake() {
     const uint64_t one = 1;
     [[maybe_unused]] const auto written = ::write(_wake, &one, sizeof one);
 }
@@ -447,9 +447,7 @@ void NodeLoop::Post(std::function<void()> work) {
         wasEmpty = _posted.empty();
         _posted.push_back(std::move(work));
     }
-    if (!wasEmpty) return;
-    const uint64_t one = 1;
-    [[maybe_unused]] const auto written = ::write(_wake, &one, sizeof one);
+    if (wasEmpty) Wake();
 }
 
 void NodeLoop::Serve(int socket, std::vector<uint8_t> early, std::shared_ptr<RoomHub> hub,

@@ -66,6 +66,7 @@ private:
     // what was posted. Whether there was anything.
     bool Turn(int timeoutMilliseconds);
     bool RunPosted();
+    void Wake();
     void FlushDirty();
     void CheckIdleWhenDue(Clock::time_point now);
     int MillisecondsToIdleCheck(Clock::time_point now) const;

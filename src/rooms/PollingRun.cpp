@@ -7,15 +7,8 @@ void RunPolling(boost::asio::io_context& context, std::chrono::microseconds poll
         context.run();
         return;
     }
-    using Clock = std::chrono::steady_clock;
-    auto busyAt = Clock::now();
-    while (!context.stopped()) {
-        const auto now = Clock::now();
-        if (context.poll() > 0)
-            busyAt = now;
-        else if (now - busyAt >= poll && context.run_one() > 0)
-            busyAt = Clock::now();
-    }
+    RunTurns(poll, [&] { return context.stopped(); },
+             [&](bool sleep) { return (sleep ? context.run_one() : context.poll()) > 0; });
 }
 
 }  // namespace Zonko::Rooms

@@ -167,12 +167,7 @@ TEST_F(BadInputTest, APlayerWhoStopsReadingIsDroppedWhileTheOtherPlaysOn) {
     RawSocket sender(server->port());
     // A small window, so that the node's queue fills soon after the kernel's buffers.
     RawSocket stalled(server->port(), 4096);
-    ASSERT_TRUE(sender.Send(Hello()));
-    ASSERT_TRUE(sender.Send(Writer(Op::CreateRoom).str("stall").options(GameRoomOptions(0)).properties(kFriendType).take()));
-    ASSERT_TRUE(sender.ReadUntil(Op::RoomCreated));
-    ASSERT_TRUE(stalled.Send(Hello()));
-    ASSERT_TRUE(stalled.Send(Writer(Op::JoinRoom).str("stall").take()));
-    ASSERT_TRUE(stalled.ReadUntil(Op::RoomJoined));
+    ASSERT_NO_FATAL_FAILURE(BareClientsMeet(sender, stalled, "stall", GameRoomOptions(0)));
 
     // The stalled player reads nothing more: the kernel's buffers fill, then the node's queue for it.
     const Frame event = Writer(Op::RaiseEvent).u8(0).payload(std::string(1000, 'z')).take();

@@ -171,12 +171,7 @@ TEST_F(NodeConnectionTest, APlayerWhoReadsLateGetsEveryEventInOrder) {
     StartServer(settings);
     RawSocket sender(server->port());
     RawSocket late(server->port(), 4096);
-    ASSERT_TRUE(sender.Send(Hello()));
-    ASSERT_TRUE(sender.Send(Writer(Op::CreateRoom).str("late").options(GameRoomOptions()).properties(kFriendType).take()));
-    ASSERT_TRUE(sender.ReadUntil(Op::RoomCreated));
-    ASSERT_TRUE(late.Send(Hello()));
-    ASSERT_TRUE(late.Send(Writer(Op::JoinRoom).str("late").take()));
-    ASSERT_TRUE(late.ReadUntil(Op::RoomJoined));
+    ASSERT_NO_FATAL_FAILURE(BareClientsMeet(sender, late, "late"));
 
     constexpr int kEvents = 3000;
     for (int i = 1; i <= kEvents; ++i)

@@ -10,6 +10,7 @@
 
 #include "platform/net/NetTestPlayer.h"
 #include "platform/net/Network.h"
+#include "rooms/RawSocket.h"
 #include "rooms/RoomServer.h"
 
 namespace Zonko::Rooms::Testing {
@@ -21,6 +22,17 @@ using Engine::Testing::PumpUntil;
 inline RoomOptions GameRoomOptions(uint32_t playerTtlMs = 1000) { return {2, true, true, playerTtlMs, 0}; }
 inline const Properties kRandomType{{"type", "random"}};
 inline const Properties kFriendType{{"type", "friend"}};
+
+// Two bare clients meet in the friend room `name`: `host` creates it with `options`, `guest` joins.
+inline void BareClientsMeet(RawSocket& host, RawSocket& guest, const std::string& name,
+                            const RoomOptions& options = GameRoomOptions()) {
+    ASSERT_TRUE(host.Send(Hello()));
+    ASSERT_TRUE(host.Send(Writer(Op::CreateRoom).str(name).options(options).properties(kFriendType).take()));
+    ASSERT_TRUE(host.ReadUntil(Op::RoomCreated));
+    ASSERT_TRUE(guest.Send(Hello()));
+    ASSERT_TRUE(guest.Send(Writer(Op::JoinRoom).str(name).take()));
+    ASSERT_TRUE(guest.ReadUntil(Op::RoomJoined));
+}
 
 class RoomServerFixture : public ::testing::Test {
 protected:
